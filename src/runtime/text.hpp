@@ -1,0 +1,91 @@
+// Text fields: plain or markup text (a small HTML subset: <font color size>,
+// <b>, <br>), formats, measuring, growing with the text, word wrap by Japanese
+// line-breaking rules, and input fields. Glyphs are rasterised at the
+// screen's resolution, not scaled from a design-size picture.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display.hpp"
+
+namespace rt {
+
+struct TextFormat {
+    std::optional<std::string> font; // a family the platform knows; default: the game's typeface
+    std::optional<double> size;      // in units
+    std::optional<std::uint32_t> color;
+    std::optional<bool> bold;
+    std::optional<double> letterSpacing;
+    std::optional<double> leading; // extra space between lines, in units
+    enum class Align { Left, Center, Right };
+    std::optional<Align> align;
+};
+
+class TextField : public DisplayObject {
+public:
+    enum class AutoSize { None, Left, Center, Right };
+    enum class Type { Dynamic, Input };
+
+    TextField();
+    ~TextField() override;
+
+    // Plain text: "\n" and "\r" break lines.
+    void setText(const std::string& utf8);
+    std::string text() const;
+    // Markup; reading it back gives the field's full markup, with the format
+    // of each run spelled out, as an editor's text field does.
+    void setHtmlText(const std::string& markup);
+    std::string htmlText() const;
+    void appendText(const std::string& utf8);
+
+    // The format used for text set from now on.
+    TextFormat defaultTextFormat;
+    // Applies a format to all of the text already in the field.
+    void setTextFormat(const TextFormat& format);
+
+    // The field's box in units; with auto-size it follows the text.
+    double fieldWidth() const;
+    double fieldHeight() const;
+    void setFieldSize(double w, double h);
+    AutoSize autoSize = AutoSize::None;
+    bool wordWrap = false;
+    bool multiline = false;
+    bool selectable = false;
+    Type type = Type::Dynamic;
+    int maxChars = 0; // input fields; 0 = no limit
+    std::string restrict; // input fields: allowed characters, "" = all
+
+    // Measured size of the laid-out text in units.
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+    // The text of each laid-out line, after wrapping.
+    std::vector<std::string> lineTexts() const;
+    // Whether the typeface has a glyph for every character of the text.
+    bool allGlyphsAvailable() const;
+
+    void render(Canvas& canvas, const RenderState& state) const override;
+    Rect localBounds() const override;
+    bool hitsLocal(Point p) const override;
+
+    // Keyboard focus and typed input for input fields (fed by the platform).
+    void focus();
+    bool focused() const;
+    void insertTyped(const std::string& utf8);
+    void backspace();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Whether a line may not begin with this character (closing brackets, small
+// kana, the long-vowel mark, punctuation) or may not end with it (opening
+// brackets), by Japanese line-breaking rules.
+bool forbiddenAtLineStart(char32_t c);
+bool forbiddenAtLineEnd(char32_t c);
+
+} // namespace rt
