@@ -15,6 +15,8 @@
 namespace rt {
 
 class Sound;
+class Files;
+class HttpClient;
 
 // Milliseconds since start. Virtual under the headless platform.
 class Clock {
@@ -45,9 +47,9 @@ public:
 class FontEngine {
 public:
     struct Glyph {
-        int width = 0, height = 0;    // pixels of the coverage bitmap
+        int width = 0, height = 0;      // pixels of the coverage bitmap
         int bearingX = 0, bearingY = 0; // from the pen position to the bitmap's top-left
-        double advance = 0;           // pixels
+        double advance = 0;             // pixels
         std::vector<std::uint8_t> coverage;
     };
     struct Metrics {
@@ -93,6 +95,8 @@ struct Ports {
     FontEngine* fonts = nullptr;
     Clipboard* clipboard = nullptr;
     System* system = nullptr;
+    Files* files = nullptr;     // files.hpp
+    HttpClient* http = nullptr; // http.hpp; the platform polls it once per tick
     DeviceInfo device;
     std::filesystem::path installDir; // the folder of the executable and its assets
     std::filesystem::path storageDir; // the user's data folder for this app
