@@ -116,8 +116,8 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
     // A named child cast to a type; null when missing or of another type.
-    template <class T> std::shared_ptr<T> child(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(getChildByName(name));
+    template <class T> std::shared_ptr<T> child(const std::string& childName) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(childName));
     }
 
     void render(Canvas& canvas, const RenderState& state) const override;

@@ -50,7 +50,7 @@ enum class EventType {
 };
 
 struct Event {
-    explicit Event(EventType t, bool bubbles = false) : type(t), bubbles(bubbles) {}
+    explicit Event(EventType t, bool bubbling = false) : type(t), bubbles(bubbling) {}
     virtual ~Event() = default;
 
     EventType type;
@@ -67,7 +67,7 @@ struct Event {
 // A pointer event. The local point is in the target's coordinates; the stage
 // point is worked out from it, so moving the local point moves the stage point.
 struct MouseEvent : Event {
-    MouseEvent(EventType t, Point local, bool bubbles = true) : Event(t, bubbles), localX(local.x), localY(local.y) {}
+    MouseEvent(EventType t, Point local, bool bubbling = true) : Event(t, bubbling), localX(local.x), localY(local.y) {}
 
     double localX;
     double localY;
@@ -78,7 +78,7 @@ struct MouseEvent : Event {
 };
 
 struct TextEvent : Event {
-    TextEvent(EventType t, std::string text) : Event(t), text(std::move(text)) {}
+    TextEvent(EventType t, std::string typed) : Event(t), text(std::move(typed)) {}
     std::string text;
 };
 
