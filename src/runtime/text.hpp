@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display.hpp"
+#include "ports.hpp"
 
 namespace rt {
 
@@ -55,7 +56,7 @@ public:
     bool multiline = false;
     bool selectable = false;
     Type type = Type::Dynamic;
-    int maxChars = 0; // input fields; 0 = no limit
+    int maxChars = 0;     // input fields; 0 = no limit
     std::string restrict; // input fields: allowed characters, "" = all
 
     // Measured size of the laid-out text in units.
@@ -81,6 +82,21 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The font engine that text fields measure and draw with: the one set here
+// (a tool without a player, or a test), else the current player's. With none
+// at all, fields lay out with plain fixed advances and draw nothing.
+void setFontEngine(FontEngine* engine);
+FontEngine* fontEngine();
+
+// The input field that has keyboard focus, if any; the platform sends it typed
+// text. Focus moves with a press on an input field and leaves with a press
+// elsewhere on the stage, or when the field leaves the stage.
+std::shared_ptr<TextField> focusedTextField();
+void clearTextFocus();
+
+// The game's typeface, used for unknown families too.
+inline constexpr const char* kDefaultFontFamily = "Klee One";
 
 // Whether a line may not begin with this character (closing brackets, small
 // kana, the long-vowel mark, punctuation) or may not end with it (opening
