@@ -58,7 +58,13 @@ public:
     virtual ~FontEngine() = default;
     virtual Metrics metrics(const std::string& family, double pixelSize, bool bold) = 0;
     virtual bool hasGlyph(const std::string& family, char32_t c) = 0;
+    // The glyph stays valid until the next call to `glyph`.
     virtual const Glyph* glyph(const std::string& family, double pixelSize, bool bold, char32_t c) = 0;
+    // The advance alone, for laying out text without rendering it.
+    virtual double advance(const std::string& family, double pixelSize, bool bold, char32_t c) {
+        const Glyph* g = glyph(family, pixelSize, bold, c);
+        return g ? g->advance : 0;
+    }
 };
 
 // Facts about the device that the game asks for.
