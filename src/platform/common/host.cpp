@@ -1,0 +1,63 @@
+#include "platform/common/host.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+Host::Host(rt::Ports ports, int widthPx, int heightPx)
+    : widthPx_(widthPx)
+    , heightPx_(heightPx) {
+    std::filesystem::path assets = ports.installDir / "assets";
+    rt::Decoders& decoders = *ports.decoders;
+    player_ = std::make_unique<rt::Player>(std::move(ports), kDesignWidth, kDesignHeight, kNominalFps);
+    player_->setScreen(widthPx, heightPx);
+    library_ = std::make_unique<rt::Library>(decoders, assets, player_->screenScale());
+}
+
+Host::~Host() {
+    // The application's objects hold the library's symbols and the player's
+    // timers: they go first.
+    stopApplication();
+}
+
+bool Host::loadAssets() {
+    return library_->load();
+}
+
+void Host::startApplication(const AppFactory& factory) {
+    stopApplication();
+    app_ = factory(*player_, *library_);
+}
+
+void Host::stopApplication() {
+    app_.reset();
+}
+
+void Host::resize(int widthPx, int heightPx) {
+    if (widthPx == widthPx_ && heightPx == heightPx_) return;
+    widthPx_ = widthPx;
+    heightPx_ = heightPx;
+    player_->setScreen(widthPx, heightPx);
+    library_->setDensity(player_->screenScale());
+    player_->markDirty();
+}
+
+bool isWebUrl(const std::string& url) {
+    std::string lower(url.size(), ' ');
+    std::transform(url.begin(), url.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::size_t hostStart = 0;
+    if (lower.starts_with("https://"))
+        hostStart = 8;
+    else if (lower.starts_with("http://"))
+        hostStart = 7;
+    else
+        return false;
+    if (url.size() == hostStart || url[hostStart] == '/') return false; // no host
+    // Blanks and control characters have no place in a URL, and would let a
+    // text be read as more than one argument by a browser launcher.
+    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+} // namespace platform

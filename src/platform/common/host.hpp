@@ -1,0 +1,58 @@
+// What both platforms share: the player, the symbol library and the
+// application built over a set of ports, taken down in reverse order. The
+// application comes from a factory so that tests can host their own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app.hpp"
+#include "runtime/library.hpp"
+#include "runtime/player.hpp"
+
+namespace platform {
+
+using AppFactory = std::function<std::unique_ptr<tovemarsh::Application>(rt::Player&, rt::Library&)>;
+
+// The design area and the stage's nominal frame rate.
+constexpr int kDesignWidth = 640;
+constexpr int kDesignHeight = 1120;
+constexpr double kNominalFps = 24;
+
+class Host {
+public:
+    // `ports.decoders` must be set; `widthPx` x `heightPx` is the picture's size.
+    Host(rt::Ports ports, int widthPx, int heightPx);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Reads the asset index; false (logged) when it is missing or damaged.
+    bool loadAssets();
+    // Builds the application; a second call is a restart.
+    void startApplication(const AppFactory& factory);
+    void stopApplication();
+
+    // A new picture size: the show-all scale and the bitmaps' density follow.
+    void resize(int widthPx, int heightPx);
+    int widthPx() const { return widthPx_; }
+    int heightPx() const { return heightPx_; }
+
+    rt::Player& player() { return *player_; }
+    rt::Library& library() { return *library_; }
+    tovemarsh::Application* application() { return app_.get(); }
+
+private:
+    int widthPx_;
+    int heightPx_;
+    std::unique_ptr<rt::Player> player_;
+    std::unique_ptr<rt::Library> library_;
+    std::unique_ptr<tovemarsh::Application> app_;
+};
+
+// Whether a URL may go to the system browser: a web page, never a local
+// file or another scheme.
+bool isWebUrl(const std::string& url);
+
+} // namespace platform

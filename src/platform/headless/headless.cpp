@@ -1,0 +1,196 @@
+#include "platform/headless/headless.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/common/decoders.hpp"
+#include "platform/fonts/font_engine.hpp"
+#include "runtime/log.hpp"
+#include "runtime/render.hpp"
+
+namespace platform {
+namespace {
+
+class MemoryClipboard : public rt::Clipboard {
+public:
+    std::string text() override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+// Keeps what the game asked for, for the drive's state line and the tests.
+class RecordingSystem : public rt::System {
+public:
+    void openUrl(const std::string& url) override {
+        if (!isWebUrl(url)) {
+            rt::logWarning("refused to open a URL that is not a web page: " + url);
+            return;
+        }
+        urls.push_back(url);
+    }
+    void keepAwake(bool on) override { awake = on; }
+    void exit(int code) override {
+        if (!exitCode) exitCode = code;
+    }
+
+    std::vector<std::string> urls;
+    bool awake = false;
+    std::optional<int> exitCode;
+};
+
+// A nudge for frame times that a sum of intervals reaches a hair too early.
+constexpr double kClockNudgeMs = 1e-6;
+constexpr int kMaxNudges = 8;
+
+} // namespace
+
+struct HeadlessPlatform::Machine {
+    explicit Machine(const std::filesystem::path& installDir)
+        : fonts(installDir) {}
+    SdlDecoders decoders;
+    TtfFontEngine fonts;
+    MemoryClipboard clipboard;
+    RecordingSystem system;
+};
+
+HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
+    : options_(std::move(options))
+    , screen_(options_.screen.value_or(defaultScreen(options_.profile)))
+    , random_(options_.seed)
+    , machine_(std::make_unique<Machine>(options_.installDir)) {
+    rt::Ports ports;
+    ports.clock = &clock_;
+    ports.random = &random_;
+    ports.decoders = &machine_->decoders;
+    ports.fonts = &machine_->fonts;
+    ports.clipboard = &machine_->clipboard;
+    ports.system = &machine_->system;
+    ports.device = makeDevice(options_.profile, screen_);
+    ports.installDir = options_.installDir;
+    ports.storageDir = options_.storageDir;
+    host_ = std::make_unique<Host>(std::move(ports), screen_.width, screen_.height);
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+bool HeadlessPlatform::loadAssets() {
+    return host_->loadAssets();
+}
+
+void HeadlessPlatform::startApplication(const AppFactory& factory) {
+    host_->startApplication(factory);
+    host_->player().advance();
+}
+
+double HeadlessPlatform::frameIntervalMs() {
+    double fps = player().stage().frameRate();
+    return 1000.0 / (fps > 0 ? fps : kNominalFps);
+}
+
+void HeadlessPlatform::advanceMs(double ms) {
+    clock_.advance(ms);
+    player().advance();
+}
+
+void HeadlessPlatform::runFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        bool framesOn = player().stage().frameRate() > 0;
+        int before = player().framesRun();
+        advanceMs(frameIntervalMs());
+        for (int k = 0; framesOn && player().framesRun() == before && k < kMaxNudges; ++k)
+            advanceMs(kClockNudgeMs);
+    }
+}
+
+void HeadlessPlatform::pointerAt(rt::Point design, void (rt::Player::*event)(rt::Point)) {
+    (player().*event)(player().stageToPixels(design));
+}
+
+void HeadlessPlatform::tap(rt::Point at) {
+    pointerAt(at, &rt::Player::pointerDown);
+    runFrames(kTapFrames);
+    pointerAt(at, &rt::Player::pointerUp);
+    runFrames(1);
+}
+
+void HeadlessPlatform::swipe(rt::Point from, rt::Point to) {
+    pointerAt(from, &rt::Player::pointerDown);
+    runFrames(1);
+    for (int i = 1; i <= kSwipeMoves; ++i) {
+        double t = static_cast<double>(i) / kSwipeMoves;
+        pointerAt({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, &rt::Player::pointerMove);
+        runFrames(1);
+    }
+    pointerAt(to, &rt::Player::pointerUp);
+    runFrames(1);
+}
+
+void HeadlessPlatform::pause() {
+    if (paused_) return;
+    paused_ = true;
+    player().deactivate();
+    player().advance();
+}
+
+void HeadlessPlatform::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    player().activate();
+    player().advance();
+}
+
+bool HeadlessPlatform::shot(const std::filesystem::path& file) {
+    rt::Canvas canvas(screen_.width, screen_.height);
+    canvas.clear(0xff000000u | player().stage().color);
+    player().render(canvas);
+    return canvas.writePng(file.string());
+}
+
+std::string HeadlessPlatform::stateJson() {
+    rt::Stage& stage = player().stage();
+    auto mode = stage.scaleMode;
+    stage.scaleMode = rt::Stage::ScaleMode::NoScale;
+    double unscaledW = stage.stageWidth(), unscaledH = stage.stageHeight();
+    stage.scaleMode = mode;
+
+    const rt::DeviceInfo& device = player().ports().device;
+    nlohmann::ordered_json j;
+    j["frame"] = player().framesRun();
+    j["timeMs"] = clock_.nowMs();
+    j["fps"] = stage.frameRate();
+    j["paused"] = paused_;
+    j["profile"] = profileName(options_.profile);
+    j["os"] = device.os;
+    j["manufacturer"] = device.manufacturer;
+    j["model"] = device.model;
+    j["screen"] = {screen_.width, screen_.height};
+    j["stage"] = {unscaledW, unscaledH};
+    j["scale"] = player().screenScale();
+    j["urls"] = machine_->system.urls;
+    j["exit"] = machine_->system.exitCode ? nlohmann::ordered_json(*machine_->system.exitCode) : nullptr;
+    if (auto* app = application()) {
+        std::string extra = app->stateJson();
+        if (!extra.empty()) {
+            auto fields = nlohmann::ordered_json::parse(extra, nullptr, false);
+            if (fields.is_object())
+                for (auto& [key, value] : fields.items())
+                    j[key] = value;
+            else
+                j["appStateError"] = "the application's state is not a JSON object";
+        }
+    }
+    return j.dump();
+}
+
+std::optional<int> HeadlessPlatform::exitCode() const {
+    return machine_->system.exitCode;
+}
+std::vector<std::string> HeadlessPlatform::openedUrls() const {
+    return machine_->system.urls;
+}
+std::string HeadlessPlatform::clipboardText() const {
+    return machine_->clipboard.text();
+}
+
+} // namespace platform
