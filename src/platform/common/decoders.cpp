@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/audio/vorbis.hpp"
 #include "runtime/log.hpp"
 
 namespace platform {
@@ -67,9 +68,7 @@ std::optional<rt::BitmapData::Pixels> SdlDecoders::decodeImage(const std::filesy
 }
 
 std::shared_ptr<rt::Sound> SdlDecoders::openSound(const std::filesystem::path& file, bool stream) {
-    (void)stream;
-    rt::logError("no sound decoder for " + file.string());
-    return nullptr;
+    return openVorbis(file, stream);
 }
 
 } // namespace platform

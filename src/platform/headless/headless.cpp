@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/pump.hpp"
 #include "platform/common/decoders.hpp"
 #include "platform/fonts/font_engine.hpp"
 #include "runtime/log.hpp"
@@ -70,6 +71,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     ports.installDir = options_.installDir;
     ports.storageDir = options_.storageDir;
     host_ = std::make_unique<Host>(std::move(ports), screen_.width, screen_.height);
+    audio_ = std::make_unique<AudioPump>(host_->player().mixer(), clock_.nowMs());
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
@@ -80,7 +82,7 @@ bool HeadlessPlatform::loadAssets() {
 
 void HeadlessPlatform::startApplication(const AppFactory& factory) {
     host_->startApplication(factory);
-    host_->player().advance();
+    player().advance();
 }
 
 double HeadlessPlatform::frameIntervalMs() {
@@ -90,6 +92,7 @@ double HeadlessPlatform::frameIntervalMs() {
 
 void HeadlessPlatform::advanceMs(double ms) {
     clock_.advance(ms);
+    audio_->advanceTo(clock_.nowMs());
     player().advance();
 }
 

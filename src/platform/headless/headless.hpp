@@ -18,6 +18,8 @@
 
 namespace platform {
 
+class AudioPump;
+
 struct HeadlessOptions {
     Profile profile = Profile::Desktop;
     std::optional<ScreenSize> screen; // the profile's own when empty
@@ -73,6 +75,7 @@ public:
     std::optional<int> exitCode() const;
     std::vector<std::string> openedUrls() const;
     std::string clipboardText() const;
+    AudioPump& audio() { return *audio_; }
 
 private:
     double frameIntervalMs();
@@ -85,6 +88,7 @@ private:
     SeededRandom random_;
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<Host> host_;
+    std::unique_ptr<AudioPump> audio_; // drives the mixer by the virtual clock
     bool paused_ = false;
 };
 

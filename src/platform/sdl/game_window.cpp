@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/audio/sdl_audio.hpp"
 #include "platform/common/clock.hpp"
 #include "platform/common/decoders.hpp"
 #include "platform/common/device.hpp"
@@ -152,6 +153,7 @@ private:
     SdlClipboard clipboard_;
     SdlSystem system_;
     std::unique_ptr<Host> host_;
+    std::unique_ptr<SdlAudio> audio_; // closed before the player's mixer goes
 
     bool running_ = true;
     bool minimised_ = false;
@@ -367,6 +369,8 @@ int GameWindow::run(const AppFactory& factory) {
                   << " is missing or damaged\n";
         return 1;
     }
+    audio_ = std::make_unique<SdlAudio>(host_->player().mixer());
+    audio_->open(clock_.nowMs());
     host_->startApplication(factory);
     SDL_StartTextInput();
 
@@ -382,10 +386,12 @@ int GameWindow::run(const AppFactory& factory) {
                 handle(e);
         }
         if (!running_) break;
+        audio_->update(clock_.nowMs());
         player.advance();
         if (!minimised_ && player.needsRedraw()) present();
     }
     host_->stopApplication();
+    audio_.reset();
     return system_.exitCode.value_or(0);
 }
 
@@ -396,8 +402,6 @@ int runGame(const AppFactory& factory) {
         std::cerr << "tovemarsh: cannot open a display: " << SDL_GetError() << "\n";
         return 1;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        std::cerr << "tovemarsh: no sound device, playing silently: " << SDL_GetError() << "\n";
     int code = 1;
     {
         GameWindow game;
