@@ -38,6 +38,27 @@ public:
     std::string text() const;
     // Markup; reading it back gives the field's full markup, with the format
     // of each run spelled out, as an editor's text field does.
+    //
+    // Reading takes tags and attribute names in any case, attribute values in
+    // double, single or no quotes, and starts from defaultTextFormat:
+    //   <P ALIGN="LEFT|CENTER|RIGHT" LEADING="n">   a paragraph
+    //   <FONT FACE="family" SIZE="n|+n|-n" COLOR="#RRGGBB|#RGB" LETTERSPACING="n">
+    //   <B>   bold;   <BR>, "\n", "\r", "\r\n"   a line break
+    //   &lt; &gt; &amp; &quot; &apos; &nbsp; &#n; &#xh;   characters
+    // Other tags are skipped and their content kept; a "<" or "&" that starts
+    // no tag or entity is text.
+    //
+    // Written back, the markup has one exact form, and setting it again gives
+    // the same field and the same markup. Every paragraph (a line break ends
+    // one) is written as
+    //   <P ALIGN="LEFT" LEADING="0"><FONT FACE="Klee One" SIZE="28"
+    //   COLOR="#3A2E2A" LETTERSPACING="0">text</FONT></P>
+    // with one FONT element for each run of characters of the same format,
+    // <B>...</B> just inside the FONT of a bold run, numbers in their shortest
+    // exact decimal form ("28", "1.5", "-2"), colours as "#" and six upper-case
+    // hex digits, and "<", ">" and "&" in text as &lt; &gt; &amp; ("\"" as
+    // &quot; in FACE). An empty paragraph is written with an empty FONT element
+    // that keeps its format. Paragraphs follow each other with nothing between.
     void setHtmlText(const std::string& markup);
     std::string htmlText() const;
     void appendText(const std::string& utf8);
@@ -74,13 +95,20 @@ public:
 
     // Keyboard focus and typed input for input fields (fed by the platform).
     void focus();
+    void blur();
     bool focused() const;
+    // Typed text goes to the end of the field, in defaultTextFormat, after
+    // dropping what restrict and maxChars keep out; a change sends Change.
     void insertTyped(const std::string& utf8);
     void backspace();
+
+protected:
+    void onStageChanged(Stage* stage) override;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    void refresh() const;
 };
 
 // The font engine that text fields measure and draw with: the one set here

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/ports.hpp"
+#include "runtime/text.hpp"
 
 namespace platform {
 
@@ -27,7 +28,9 @@ public:
 
     Metrics metrics(const std::string& family, double pixelSize, bool bold) override;
     bool hasGlyph(const std::string& family, char32_t c) override;
+    // Glyphs are cached per family, whole pixel size and weight.
     const Glyph* glyph(const std::string& family, double pixelSize, bool bold, char32_t c) override;
+    double advance(const std::string& family, double pixelSize, bool bold, char32_t c) override;
 
 private:
     struct Impl;
