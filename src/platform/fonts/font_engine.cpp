@@ -134,6 +134,7 @@ struct TtfFontEngine::Impl {
     // a face that failed to open, so it is not tried again.
     std::map<std::tuple<std::size_t, int, bool>, FontHandle> faces;
     std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> glyphs;
+    std::unordered_map<GlyphKey, double, GlyphKeyHash> advances; // layout asks for these often
     std::size_t glyphBytes = 0;
 
     std::size_t faceIndex(const std::string& family) const {
@@ -223,10 +224,15 @@ const rt::FontEngine::Glyph* TtfFontEngine::glyph(const std::string& family, dou
 }
 
 double TtfFontEngine::advance(const std::string& family, double pixelSize, bool bold, char32_t c) {
-    TTF_Font* font = impl_->face(impl_->faceIndex(family), pixelSizeOf(pixelSize), bold);
+    const GlyphKey key{impl_->faceIndex(family), pixelSizeOf(pixelSize), bold, c};
+    if (auto it = impl_->advances.find(key); it != impl_->advances.end()) return it->second;
+    TTF_Font* font = impl_->face(key.face, key.pixelSize, bold);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     if (!font || TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) != 0)
-        return 0;
+        adv = 0;
+    constexpr std::size_t kMaxAdvances = 1u << 16;
+    if (impl_->advances.size() >= kMaxAdvances) impl_->advances.clear();
+    impl_->advances.emplace(key, adv);
     return adv;
 }
 
