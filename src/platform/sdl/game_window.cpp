@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/audio/sdl_audio.hpp"
 #include "platform/common/clock.hpp"
@@ -123,6 +125,21 @@ SDL_Rect initialWindowSize() {
         h = w * kDesignHeight / kDesignWidth;
     }
     return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(w), static_cast<int>(h)};
+}
+
+// On the desktop systems whose display servers announce themselves, whether
+// one is there; asking the video layer without one would fill the terminal
+// with the complaints of every back end it tries.
+bool displayPresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
 }
 
 class GameWindow {
@@ -398,8 +415,20 @@ int GameWindow::run(const AppFactory& factory) {
 } // namespace
 
 int runGame(const AppFactory& factory) {
+    if (!displayPresent()) {
+        std::cerr << "tovemarsh: no display to open a window on\n";
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "tovemarsh: cannot open a display: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    // Without a real display SDL falls back to drawing into memory, where
+    // nobody would see the game.
+    if (std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        driver == "offscreen" || driver == "dummy") {
+        std::cerr << "tovemarsh: no display to open a window on\n";
+        SDL_Quit();
         return 1;
     }
     int code = 1;
