@@ -19,7 +19,9 @@ AudioPump::AudioPump(rt::Mixer& mixer, double startMs)
 void AudioPump::advanceTo(double nowMs) {
     const double elapsed = nowMs - startMs_;
     if (!(elapsed > 0)) return;
-    const auto due = static_cast<std::uint64_t>(std::floor(elapsed * rt::Mixer::kSampleRate / 1000.0));
+    // The small allowance keeps a time that is a whole frame count, give or
+    // take rounding, on that count.
+    const auto due = static_cast<std::uint64_t>(std::floor(elapsed * rt::Mixer::kSampleRate / 1000.0 + 1e-6));
     while (mixed_ < due) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(due - mixed_, kStepFrames));
         mixer_.decodeAhead();
