@@ -258,7 +258,7 @@ int Script::run(std::istream& in) {
 }
 
 int runTool(const std::vector<std::string>& args, const AppFactory& factory, std::istream& in,
-            std::ostream& out, std::ostream& err) {
+            std::ostream& out, std::ostream& err, const std::filesystem::path& installFolder) {
     auto parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         err << "tovemarsh-drive: " << parsed.error << "\n" << usage();
@@ -269,7 +269,7 @@ int runTool(const std::vector<std::string>& args, const AppFactory& factory, std
         return kExitOk;
     }
     Options& options = parsed.options;
-    if (options.headless.installDir.empty()) options.headless.installDir = installDir();
+    options.headless.installDir = installFolder.empty() ? installDir() : installFolder;
     std::optional<std::filesystem::path> temporary;
     if (!options.storageGiven) {
         temporary = makeTemporaryStorage();

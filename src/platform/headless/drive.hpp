@@ -84,8 +84,9 @@ private:
 // Splits at blanks.
 std::vector<std::string> words(const std::string& line);
 
-// The whole tool: options, assets, application, script from `in`.
+// The whole tool: options, assets, application, script from `in`. The
+// install folder is the executable's unless one is given.
 int runTool(const std::vector<std::string>& args, const AppFactory& factory, std::istream& in,
-            std::ostream& out, std::ostream& err);
+            std::ostream& out, std::ostream& err, const std::filesystem::path& installFolder = {});
 
 } // namespace platform::drive
