@@ -1,0 +1,51 @@
+#include "diag.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace assetc {
+
+BuildError::BuildError(Place place, const std::string& reason)
+    : std::runtime_error(describe(place, reason))
+    , place_(std::move(place))
+    , reason_(reason) {}
+
+std::string describe(const Place& place, const std::string& reason) {
+    std::string out = place.file;
+    if (place.line > 0) {
+        out += ":" + std::to_string(place.line);
+        if (place.column > 0) out += ":" + std::to_string(place.column);
+    }
+    return out + ": error: " + reason;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw BuildError({path.string()}, "cannot be read");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void writeFileIfChanged(const std::filesystem::path& path, const std::string& content) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream old;
+        old << in.rdbuf();
+        if (old.str() == content) return;
+    }
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    auto temp = path;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        if (!out.flush()) throw BuildError({path.string()}, "cannot be written");
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) throw BuildError({path.string()}, "cannot be written: " + ec.message());
+}
+
+} // namespace assetc
