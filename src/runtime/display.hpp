@@ -24,6 +24,15 @@ struct RenderState;
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
+// A running 64-bit hash of what a tree draws, so that the player can tell
+// whether anything visible changed since the last render.
+struct StateHash {
+    std::uint64_t value = 1469598103934665603ULL;
+    void mix(std::uint64_t v) { value ^= v + 0x9e3779b97f4a7c15ULL + (value << 6) + (value >> 2); }
+    void mix(double v);
+    void mix(const void* p) { mix(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+};
+
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -32,8 +41,11 @@ public:
     // Identity and tree.
     std::string name;
     DisplayObjectContainer* parent() const { return parent_; }
-    Stage* stage() const; // the stage when on the display, else null
-    bool onStage() const { return stage() != nullptr; }
+    Stage* stage() const { return stage_; } // the stage when on the display, else null
+    bool onStage() const { return stage_ != nullptr; }
+    // The topmost ancestor (the stage when on the display; self when parentless).
+    const DisplayObject* root() const;
+    DisplayObject* root();
 
     // Transform: position, scale, rotation in degrees, applied as
     // translate * rotate * scale.
@@ -59,9 +71,14 @@ public:
     // not drawn. It may live anywhere in the tree.
     void setMask(DisplayObjectPtr mask);
     const DisplayObjectPtr& mask() const { return mask_; }
+    // Whether this object masks another one (and so is not drawn itself).
+    bool isMask() const { return maskUsers_ > 0; }
 
-    // Pointer.
+    // Pointer. An object with mouseEnabled off is never an event target and
+    // lets the pointer through to what lies beneath it. Shapes and bitmaps are
+    // not interactive: a hit on them goes to their container.
     bool mouseEnabled = true;
+    virtual bool interactive() const { return true; }
 
     // Coordinates.
     Matrix concatenatedMatrix() const; // local to stage
@@ -84,16 +101,29 @@ public:
     // Whether the drawn content covers a point given in own coordinates.
     virtual bool hitsLocal(Point p) const;
 
-    // Marks the display as needing a redraw.
-    void invalidate() const;
+    // Marks the display as needing a redraw. Changes of the fields above, of
+    // the tree, of Graphics and of BitmapData pixels are seen without it; a
+    // subclass calls it when its own drawn content changes (a text field's text).
+    void invalidate() const { ++contentVersion_; }
+    std::uint32_t contentVersion() const { return contentVersion_; }
+    // A hash of everything this object and its visible descendants draw.
+    std::uint64_t drawSignature() const;
+    void mixDrawState(StateHash& hash) const;
 
 protected:
     friend class DisplayObjectContainer;
+    friend class Stage;
+    // Called after the object joined or left the display (stage() already set).
     virtual void onStageChanged(Stage* stage);
+    // Adds what this object's own drawing depends on beyond the common fields.
+    virtual void mixOwnDrawState(StateHash& hash) const;
 
 private:
     DisplayObjectContainer* parent_ = nullptr;
+    Stage* stage_ = nullptr;
     DisplayObjectPtr mask_;
+    int maskUsers_ = 0;
+    mutable std::uint32_t contentVersion_ = 0;
 };
 
 class DisplayObjectContainer : public DisplayObject {
@@ -120,14 +150,25 @@ public:
         return std::dynamic_pointer_cast<T>(getChildByName(childName));
     }
 
+    // The innermost interactive object under a stage point, as the pointer
+    // finds it: visible objects only, masks and hit areas honoured, top first.
+    DisplayObject* pointerTarget(Point stagePoint);
+
     void render(Canvas& canvas, const RenderState& state) const override;
     Rect localBounds() const override;
     bool hitsLocal(Point p) const override;
 
 protected:
     void onStageChanged(Stage* stage) override;
+    void mixOwnDrawState(StateHash& hash) const override;
 
 private:
+    void attach(const DisplayObjectPtr& child, std::size_t index);
+    // Sets the stage of a subtree and collects the objects whose stage
+    // changed, parents first, so that their events go out once the tree is
+    // consistent.
+    static void collectStageChange(DisplayObject& top, Stage* stage, std::vector<DisplayObjectPtr>& changed);
+    DisplayObjectPtr detach(std::size_t index);
     std::vector<DisplayObjectPtr> children_;
 };
 
@@ -151,10 +192,16 @@ public:
     void clear();
     const std::vector<Fill>& fills() const { return fills_; }
     Rect bounds() const;
+    // Whether a point lies in any fill; a fill of alpha 0 counts, so that an
+    // invisible tap area takes the pointer.
     bool hits(Point p) const;
+    // Changes at every drawing call, for redraw tracking.
+    std::uint32_t version() const { return version_; }
 
 private:
+    void add(Fill::Kind kind, Rect rect, double cornerRadius);
     std::vector<Fill> fills_;
+    std::uint32_t version_ = 0;
     std::uint32_t rgb_ = 0;
     double alpha_ = 1;
     bool filling_ = false;
@@ -163,9 +210,13 @@ private:
 class Shape : public DisplayObject {
 public:
     Graphics graphics;
+    bool interactive() const override { return false; }
     void render(Canvas& canvas, const RenderState& state) const override;
     Rect localBounds() const override;
     bool hitsLocal(Point p) const override;
+
+protected:
+    void mixOwnDrawState(StateHash& hash) const override;
 };
 
 // A container with its own drawing and an optional hit area: while a hit area
@@ -179,6 +230,9 @@ public:
     void render(Canvas& canvas, const RenderState& state) const override;
     Rect localBounds() const override;
     bool hitsLocal(Point p) const override;
+
+protected:
+    void mixOwnDrawState(StateHash& hash) const override;
 
 private:
     std::shared_ptr<Sprite> hitArea_;
@@ -210,8 +264,11 @@ public:
     const Pixels* pixels() const;
     Pixels* mutablePixels();
     bool resident() const { return pixels_.has_value(); }
-    // Drops the decoded pixels of a bitmap that has a loader.
+    // Drops the decoded pixels of a bitmap that has a loader; a bitmap
+    // without one keeps them, since they could not be had again.
     void dropPixels();
+    // Changes whenever the pixels may have changed, for redraw tracking.
+    std::uint32_t version() const { return version_; }
 
     // Draws a display object (and its children) into this bitmap.
     void draw(const DisplayObject& source, const Matrix& matrix = {});
@@ -225,6 +282,8 @@ private:
     double density_;
     Loader loader_;
     mutable std::optional<Pixels> pixels_;
+    mutable bool loadFailed_ = false; // not retried until dropPixels()
+    mutable std::uint32_t version_ = 0;
 };
 
 class Bitmap : public DisplayObject {
@@ -233,9 +292,13 @@ public:
     std::shared_ptr<BitmapData> bitmapData;
     bool smoothing;
 
+    bool interactive() const override { return false; }
     void render(Canvas& canvas, const RenderState& state) const override;
     Rect localBounds() const override;
     bool hitsLocal(Point p) const override;
+
+protected:
+    void mixOwnDrawState(StateHash& hash) const override;
 };
 
 } // namespace rt

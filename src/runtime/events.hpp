@@ -50,7 +50,9 @@ enum class EventType {
 };
 
 struct Event {
-    explicit Event(EventType t, bool bubbling = false) : type(t), bubbles(bubbling) {}
+    explicit Event(EventType t, bool bubbling = false)
+        : type(t)
+        , bubbles(bubbling) {}
     virtual ~Event() = default;
 
     EventType type;
@@ -67,7 +69,10 @@ struct Event {
 // A pointer event. The local point is in the target's coordinates; the stage
 // point is worked out from it, so moving the local point moves the stage point.
 struct MouseEvent : Event {
-    MouseEvent(EventType t, Point local, bool bubbling = true) : Event(t, bubbling), localX(local.x), localY(local.y) {}
+    MouseEvent(EventType t, Point local, bool bubbling = true)
+        : Event(t, bubbling)
+        , localX(local.x)
+        , localY(local.y) {}
 
     double localX;
     double localY;
@@ -78,7 +83,9 @@ struct MouseEvent : Event {
 };
 
 struct TextEvent : Event {
-    TextEvent(EventType t, std::string typed) : Event(t), text(std::move(typed)) {}
+    TextEvent(EventType t, std::string typed)
+        : Event(t)
+        , text(std::move(typed)) {}
     std::string text;
 };
 
@@ -88,8 +95,12 @@ using Listener = std::function<void(Event&)>;
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-    Subscription(Subscription&& o) noexcept : cancel_(std::move(o.cancel_)) { o.cancel_ = nullptr; }
+    explicit Subscription(std::function<void()> cancel)
+        : cancel_(std::move(cancel)) {}
+    Subscription(Subscription&& o) noexcept
+        : cancel_(std::move(o.cancel_)) {
+        o.cancel_ = nullptr;
+    }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             reset();
@@ -115,6 +126,30 @@ private:
     std::function<void()> cancel_;
 };
 
+class EventDispatcher;
+
+// The dispatchers that listen for EnterFrame, in the order in which they began
+// to. The player owns one and sends the frame event to each member once per
+// frame, whether or not the member is on the display.
+class FrameBroadcast {
+public:
+    struct Member {
+        EventDispatcher* dispatcher = nullptr;
+        std::weak_ptr<bool> alive;
+        int listeners = 0;
+        bool gone = false;
+    };
+    std::shared_ptr<Member> join(EventDispatcher* dispatcher, std::weak_ptr<bool> alive);
+    // Sends a fresh EnterFrame to every member present when the call began.
+    void send();
+    std::size_t size() const { return members_.size(); }
+    // The broadcast of the current player, if there is one.
+    static FrameBroadcast* current();
+
+private:
+    std::vector<std::shared_ptr<Member>> members_;
+};
+
 // Holds listeners by type. Safe against changes during dispatch: a listener
 // removed meanwhile is not called, one added meanwhile waits for the next event.
 class EventDispatcher {
@@ -135,9 +170,11 @@ private:
         EventType type;
         std::shared_ptr<Listener> fn;
     };
+    void remove(std::uint64_t id);
     std::vector<Entry> listeners_;
     std::uint64_t nextId_ = 1;
     std::shared_ptr<bool> alive_;
+    std::shared_ptr<FrameBroadcast::Member> frameMember_;
 };
 
 } // namespace rt

@@ -11,16 +11,23 @@
 #include <vector>
 
 #include "display.hpp"
+#include "text.hpp"
 
 namespace rt {
 
 class Library;
 
-// How a tween moves from one keyframe to the next.
+// How a tween moves from one keyframe to the next. apply() maps the share of
+// the way through the tween, 0..1, to the share of the change, with
+// apply(0) = 0 and apply(1) = 1 for every kind:
+//   In, Out, InOut: a power curve of exponent 1 + strength (1: quadratic);
+//   Back: overshoots the end and comes back (strength 1: by about 10 %);
+//   Elastic: overshoots and rings (strength scales the ringing);
+//   Bounce: bounces on the end like a dropped ball (strength is not used).
 struct Easing {
     enum class Kind { None, Linear, In, Out, InOut, Back, Elastic, Bounce };
     Kind kind = Kind::None; // None: hold the keyframe's state until the next one
-    double strength = 1;    // exponent or overshoot, by kind
+    double strength = 1;
     double apply(double t) const;
 };
 
@@ -60,6 +67,20 @@ struct FrameAction {
     std::string label; // target label, when by label
 };
 
+// A drawn shape of a clip file: filled rectangles, rounded rectangles, ellipses.
+struct ShapeSymbol {
+    std::vector<Graphics::Fill> fills;
+};
+
+// A text field of a clip file, filled in by the game.
+struct TextSymbol {
+    double width = 100, height = 20;
+    TextFormat format;
+    bool multiline = false;
+    bool wordWrap = false;
+    std::string text;
+};
+
 struct ClipSymbol {
     std::string name;
     int frameCount = 1;
@@ -67,7 +88,26 @@ struct ClipSymbol {
     std::map<int, std::string> labels;
     std::map<int, std::vector<FrameAction>> actions;
     std::string className; // a bound class, if the library has one of that name
+    // Shapes and text fields that this clip's keys may place by name.
+    std::map<std::string, ShapeSymbol> shapes;
+    std::map<std::string, TextSymbol> texts;
 };
+
+// The way a clip's timeline treats its children:
+// - A key places its layer's one child; consecutive keys that name the same
+//   symbol and instance name keep the same child object.
+// - The timeline writes a child's transform, alpha and colour when its key
+//   begins (by play or by a goto) and on every frame of a tween; visibility
+//   and pointer settings only when its key begins. Between keys, code may
+//   move, hide or colour a timeline child and keep the change.
+// - A timeline child that code removed stays away until its layer's content
+//   changes.
+// - Frame scripts run when the playhead arrives on a frame, by play or by a
+//   goto to another frame (see Player for when): the clip data's actions
+//   first, then the script added in code; once a script moves the playhead,
+//   the rest of that frame's script is skipped.
+// - A clip that plays loops from its last frame to its first; a clip of one
+//   frame stays on it.
 
 class MovieClip : public Sprite {
 public:
@@ -104,10 +144,20 @@ public:
 
     // Called by the player once per frame tick for every clip on the display.
     void advanceFrame();
+    // Whether the current frame's script has yet to run since the playhead
+    // arrived there; such a clip does not move on until it has.
+    bool scriptPending() const { return scriptPending_; }
     void runPendingScript();
+
+protected:
+    void onStageChanged(Stage* stage) override;
 
 private:
     void applyFrame(int frame);
+    void goTo(int frame, bool play);
+    void markScriptPending();
+    DisplayObjectPtr makeChild(const Placement& placement) const;
+    void runAction(const FrameAction& action);
 
     const Library* library_ = nullptr;
     std::shared_ptr<const ClipSymbol> symbol_;

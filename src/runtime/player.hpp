@@ -2,13 +2,23 @@
 // stage's frame rate, timers, the pointer, life-cycle events and the mixer.
 // The platform calls `advance` with the clock's time; the player runs what is
 // due, in this order, once per frame tick:
-//   1. timers whose time has come (also between frames, and at frame rate 0);
+//   1. timers whose time has come, in the order of their times (they also
+//      run between frames, and at frame rate 0);
 //   2. every playing clip on the display moves one frame (parents first),
-//      placing and removing the children of its timeline;
-//   3. the frame scripts of clips that arrived on a frame;
-//   4. the EnterFrame event to every listener.
-// A frame handler therefore sees each frame of a playing clip exactly once.
-// Pointer events are dispatched as they arrive, between ticks.
+//      placing and removing the children of its timeline; a clip whose
+//      current frame's script has not run yet (one just made, or just sent
+//      somewhere by a goto) does not move;
+//   3. the frame scripts of clips that arrived on a frame, parents first;
+//      a script's goto makes the new frame's script run in this same step;
+//   4. the EnterFrame event to every listener, on the display or not, in the
+//      order in which they began to listen;
+//   5. the scripts of frames reached by a goto in a frame handler, and of
+//      clips made there, so that they run before the frame is drawn.
+// A frame handler therefore sees each frame of a playing clip exactly once:
+// a clip moves only in step 2, and a clip sent to a frame in step 4 shows
+// that frame until the next tick's step 2. Timer handlers and pointer events
+// are followed by step 5 too. Pointer events are dispatched as they arrive,
+// between ticks.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +54,8 @@ public:
     // The pointer's last position in stage coordinates.
     double mouseX() const;
     double mouseY() const;
+    // Whether the pointer is over the window (false after it left).
+    bool pointerOver() const;
 
 private:
     Player& player_;
@@ -87,9 +99,18 @@ public:
 
     // Milliseconds since the player started, by the clock port.
     double timeMs() const;
-    // Runs timers and frames due up to the clock's present time.
+    // Runs timers and frames due up to the clock's present time. When the
+    // clock is far ahead (a stall), at most kMaxCatchUpFrames frames run and
+    // the rest are dropped; a repeating timer more than kMaxTimerLag periods
+    // behind fires once and starts afresh. A virtual clock is stepped a frame
+    // at a time for exact play.
     void advance();
+    static constexpr int kMaxCatchUpFrames = 3;
+    static constexpr int kMaxTimerLag = 10;
     int framesRun() const;
+    // The player time of the next frame or timer (infinity when none is
+    // due), so that the platform can sleep until then.
+    double nextDueMs() const;
 
     // A one-shot call after a delay; cancelled with its subscription.
     [[nodiscard]] Subscription callLater(double delayMs, std::function<void()> fn);
@@ -99,9 +120,17 @@ public:
     void pointerMove(Point px);
     void pointerUp(Point px);
     void pointerLeave();
+    // Whether the pointer is a finger: lifting it then ends the hover, so the
+    // release is followed by roll-outs from what was under it.
+    void setTouchInput(bool touch);
+    bool touchInput() const;
     // Keyboard text for a focused input field.
     void textInput(const std::string& utf8);
     void keyBackspace();
+    // The input field that typed text goes to; a field sets itself when it
+    // takes the focus and clears it when it loses it.
+    void setFocus(const DisplayObjectPtr& field);
+    DisplayObjectPtr focus() const;
 
     // Life cycle from the platform.
     void activate();
@@ -109,13 +138,27 @@ public:
     void exiting();
 
     // Drawing: whether anything changed since the last render, and the render.
+    // A change is any change of what the display draws: transforms, alpha,
+    // colour, visibility, masks, the tree, drawings, pixels, invalidate().
     bool needsRedraw() const;
     void markDirty();
     void render(Canvas& canvas);
 
+    // For clips: a frame script became due, to run at the next script step.
+    void notePendingScript();
+    // The frame event's listeners (see FrameBroadcast).
+    FrameBroadcast& frameBroadcast();
+
 private:
     friend class Timer;
     friend class Stage;
+    void runFrame();
+    void runPendingScripts();
+    void afterInput();
+    DisplayObjectPtr pointerTargetAt(Point stagePoint);
+    void updateHover(const DisplayObjectPtr& target);
+    void rollOutAll();
+    void dispatchPointer(const DisplayObjectPtr& target, EventType type);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Ports ports_;
