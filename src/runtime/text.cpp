@@ -306,6 +306,13 @@ void TextField::render(Canvas& canvas, const RenderState& state) const {
     }
 }
 
+void TextField::mixOwnDrawState(StateHash& hash) const {
+    DisplayObject::mixOwnDrawState(hash);
+    // The layout follows these public settings without being told.
+    hash.mix(static_cast<std::uint64_t>(autoSize) << 1 | (wordWrap ? 1u : 0u));
+    hash.mix(impl_->revision);
+}
+
 // ---- input -----------------------------------------------------------------
 
 void TextField::focus() {

@@ -104,6 +104,7 @@ public:
 
 protected:
     void onStageChanged(Stage* stage) override;
+    void mixOwnDrawState(StateHash& hash) const override;
 
 private:
     struct Impl;
