@@ -21,9 +21,6 @@ namespace {
 constexpr std::size_t kDefaultBudget = 40u << 20;
 // A copy unused for this many drawn frames is dropped.
 constexpr std::uint64_t kIdleFrames = 120;
-// A bitmap that got a new copy this recently is being scaled in motion:
-// sample it directly instead of resampling it at every size it passes.
-constexpr std::uint64_t kChurnFrames = 2;
 // Clear or opaque stretches shorter than this are blended with their
 // neighbours: a run's bookkeeping costs more than it saves.
 constexpr int kMinRun = 8;
@@ -49,10 +46,14 @@ struct Entry {
     }
 };
 
+// The copies of one bitmap, and the last size asked for that had none: a
+// bitmap whose size changes from frame to frame is being scaled in motion,
+// and is sampled directly until its size holds for a frame.
 struct Owner {
     std::vector<std::unique_ptr<Entry>> entries;
-    std::uint64_t lastBuild = 0;
     bool built = false;
+    int askedWidth = 0, askedHeight = 0;
+    std::uint64_t askedFrame = 0;
 };
 
 struct Cache {
@@ -229,7 +230,7 @@ void evict(Cache& c, std::uint64_t olderThan, const Entry* keep) {
                 ++e;
             }
         }
-        if (list.empty() && (!it->second.built || c.frame - it->second.lastBuild > kChurnFrames)) {
+        if (list.empty() && it->second.askedFrame < olderThan) {
             it = c.owners.erase(it);
         } else {
             ++it;
@@ -275,7 +276,15 @@ const Entry* lookup(const BitmapData& bitmap, const BitmapData::Pixels& px, int 
         ++it;
     }
     const bool exact = w == px.width && h == px.height;
-    if (!exact && o.built && c.frame - o.lastBuild < kChurnFrames) return nullptr;
+    if (!exact && o.built) {
+        const bool held = o.askedWidth == w && o.askedHeight == h && o.askedFrame < c.frame;
+        if (!held) {
+            o.askedWidth = w;
+            o.askedHeight = h;
+            o.askedFrame = c.frame;
+            return nullptr;
+        }
+    }
     auto e = std::make_unique<Entry>();
     e->source = px.rgba.data();
     e->sourceWidth = px.width;
@@ -287,7 +296,7 @@ const Entry* lookup(const BitmapData& bitmap, const BitmapData::Pixels& px, int 
     if (!exact) {
         e->pixels = resample(px, w, h);
         o.built = true;
-        o.lastBuild = c.frame;
+        o.askedWidth = o.askedHeight = 0;
         ++c.stats.builds;
     }
     classify(*e, exact ? px.rgba.data() : e->pixels.data());

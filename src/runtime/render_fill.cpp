@@ -15,7 +15,7 @@ using namespace raster;
 namespace {
 
 // How far a flattened curve may stray from the true one, in pixels.
-constexpr double kFlatness = 0.05;
+constexpr double kFlatness = 0.08;
 constexpr int kMinArcSegments = 2;
 constexpr int kMaxArcSegments = 256;
 
@@ -27,7 +27,9 @@ std::uint8_t toCoverage(double v) {
 void fillAlignedRect(Painter& p, const Rect& r, std::uint32_t color) {
     const IRect area = covering(r).intersected(p.bounds());
     if (area.empty()) return;
-    const double left = r.x, right = r.right();
+    // Held a pixel beyond the area, which changes no coverage inside it and
+    // keeps the columns within int.
+    const double left = std::max(r.x, area.x0 - 1.0), right = std::min(r.right(), area.x1 + 1.0);
     const int inner0 = static_cast<int>(std::ceil(left)), inner1 = static_cast<int>(std::floor(right));
     for (int y = area.y0; y < area.y1; ++y) {
         const double fy = std::min(r.bottom(), y + 1.0) - std::max(r.y, double(y));
@@ -60,13 +62,16 @@ double largestScale(const Matrix& m) {
 }
 
 // Appends an elliptical arc from angle a0 to a1 (radians, clockwise on
-// screen as y grows downwards).
+// screen as y grows downwards). The chords sit a little outside the curve,
+// so that the polygon has the curve's area.
 void appendArc(std::vector<Point>& pts, double cx, double cy, double rx, double ry, double a0, double a1,
                double pxScale) {
     const int n = arcSegments(std::max(rx, ry) * pxScale, std::abs(a1 - a0));
+    const double step = (a1 - a0) / n;
+    const double grow = step == 0 ? 1 : std::sqrt(std::abs(step) / std::sin(std::abs(step)));
     for (int i = 0; i <= n; ++i) {
-        const double t = a0 + (a1 - a0) * i / n;
-        pts.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+        const double t = a0 + step * i;
+        pts.push_back({cx + rx * grow * std::cos(t), cy + ry * grow * std::sin(t)});
     }
 }
 
@@ -125,6 +130,26 @@ void accumulate(float* acc, double xa, double xb, double dy) {
     }
 }
 
+// Adds a segment piece of a row strip, columns relative to the area [0, w].
+// Parts left or right of the area are moved onto its border as vertical
+// pieces, which leaves the coverage of every pixel inside unchanged.
+void addPiece(float* acc, double xa, double xb, double dy, int w, int& lo, int& hi) {
+    const double right = w;
+    for (double cut : {0.0, right}) {
+        if ((xa < cut) != (xb < cut) && xa != cut && xb != cut) {
+            const double t = (cut - xa) / (xb - xa);
+            addPiece(acc, xa, cut, dy * t, w, lo, hi);
+            addPiece(acc, cut, xb, dy * (1 - t), w, lo, hi);
+            return;
+        }
+    }
+    xa = std::clamp(xa, 0.0, right);
+    xb = std::clamp(xb, 0.0, right);
+    accumulate(acc, xa, xb, dy);
+    lo = std::min(lo, static_cast<int>(std::min(xa, xb)));
+    hi = std::max(hi, static_cast<int>(std::max(xa, xb)) + 1);
+}
+
 void fillPolygon(Painter& p, const std::vector<Point>& pts, std::uint32_t color) {
     if (pts.size() < 3) return;
     double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
@@ -144,13 +169,10 @@ void fillPolygon(Painter& p, const std::vector<Point>& pts, std::uint32_t color)
         const Point& a = pts[i];
         const Point& b = pts[(i + 1) % pts.size()];
         if (a.y == b.y) continue;
-        // Columns are relative to the area; x is held inside it, which keeps
-        // the coverage of every pixel inside unchanged.
-        auto col = [&](double x) { return std::clamp(x - area.x0, 0.0, double(w)); };
         if (a.y < b.y) {
-            edges.push_back({col(a.x), a.y, col(b.x), b.y, 1});
+            edges.push_back({a.x - area.x0, a.y, b.x - area.x0, b.y, 1});
         } else {
-            edges.push_back({col(b.x), b.y, col(a.x), a.y, -1});
+            edges.push_back({b.x - area.x0, b.y, a.x - area.x0, a.y, -1});
         }
     }
     std::vector<float> acc(static_cast<std::size_t>(w) + 2);
@@ -162,9 +184,7 @@ void fillPolygon(Painter& p, const std::vector<Point>& pts, std::uint32_t color)
             if (yb <= ya) continue;
             const double k = (e.x1 - e.x0) / (e.y1 - e.y0);
             const double xa = e.x0 + (ya - e.y0) * k, xb = e.x0 + (yb - e.y0) * k;
-            accumulate(acc.data(), xa, xb, (yb - ya) * e.dir);
-            lo = std::min(lo, static_cast<int>(std::min(xa, xb)));
-            hi = std::max(hi, static_cast<int>(std::max(xa, xb)) + 1);
+            addPiece(acc.data(), xa, xb, (yb - ya) * e.dir, w, lo, hi);
         }
         if (hi < 0) continue;
         hi = std::min(hi, w + 1);
@@ -189,6 +209,9 @@ void Canvas::fillShape(const Graphics::Fill& fill, const RenderState& state) {
     Painter p(pixels_.data(), width_, height_, state);
     if (p.empty()) return;
     const Matrix& m = state.matrix;
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+        if (!std::isfinite(v)) return;
+    }
     const bool square = fill.kind == Graphics::Fill::Kind::Rect ||
                         (fill.kind == Graphics::Fill::Kind::RoundRect && fill.cornerRadius <= 0);
     if (square && m.isAxisAligned()) {

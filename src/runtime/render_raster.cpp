@@ -232,7 +232,7 @@ Painter::Painter(std::uint32_t* pixels, int width, int height, const RenderState
 }
 
 void Painter::solid(int y, int x0, int x1, std::uint32_t color, const std::uint8_t* cov) {
-    if (y < bounds_.y0 || y >= bounds_.y1 || color == 0) return;
+    if (y < bounds_.y0 || y >= bounds_.y1 || color == 0 || x1 <= x0) return;
     if (x0 < bounds_.x0) {
         if (cov) cov += bounds_.x0 - x0;
         x0 = bounds_.x0;
@@ -254,7 +254,7 @@ void Painter::solid(int y, int x0, int x1, std::uint32_t color, const std::uint8
 }
 
 void Painter::pixels(int y, int x0, int x1, const std::uint32_t* src, bool opaque) {
-    if (y < bounds_.y0 || y >= bounds_.y1) return;
+    if (y < bounds_.y0 || y >= bounds_.y1 || x1 <= x0) return;
     if (x0 < bounds_.x0) {
         src += bounds_.x0 - x0;
         x0 = bounds_.x0;
