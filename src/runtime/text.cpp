@@ -315,10 +315,19 @@ void TextField::mixOwnDrawState(StateHash& hash) const {
 
 // ---- input -----------------------------------------------------------------
 
+namespace {
+// The player that sends typed text: the stage's, or the current one off stage.
+Player* playerOf(const DisplayObject& o) {
+    if (Stage* s = o.stage()) return &s->player();
+    return currentPlayer();
+}
+} // namespace
+
 void TextField::focus() {
     if (type != Type::Input || g_focused == this) return;
     clearTextFocus();
     g_focused = this;
+    if (Player* p = playerOf(*this)) p->setFocus(weak_from_this().lock());
     // A press anywhere else on the stage takes the focus away.
     if (Stage* s = stage())
         impl_->pressElsewhere = s->on(EventType::MouseDown, [this](Event& e) {
@@ -331,6 +340,7 @@ void TextField::blur() {
     if (g_focused != this) return;
     g_focused = nullptr;
     impl_->pressElsewhere.reset();
+    if (Player* p = playerOf(*this); p && p->focus().get() == this) p->setFocus(nullptr);
     invalidate();
 }
 
