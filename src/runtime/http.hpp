@@ -114,8 +114,9 @@ inline std::string formEncode(const HttpFields& fields) {
     return out;
 }
 
-// Reverses `urlEncode` ("+" is a blank); a broken escape stays as it is.
-inline std::string urlDecode(std::string_view text) {
+// Reverses `urlEncode` ("+" is a blank unless `plusIsBlank` is false); a
+// broken escape stays as it is.
+inline std::string urlDecode(std::string_view text, bool plusIsBlank = true) {
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -126,7 +127,7 @@ inline std::string urlDecode(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '+') {
+        if (c == '+' && plusIsBlank) {
             out += ' ';
         } else if (c == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
             out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
@@ -140,7 +141,7 @@ inline std::string urlDecode(std::string_view text) {
 
 // Splits "a=1&b=2" into fields, decoding names and values; pieces without
 // "=" are skipped.
-inline HttpFields parseQuery(std::string_view text) {
+inline HttpFields parseQuery(std::string_view text, bool plusIsBlank = true) {
     HttpFields out;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -149,7 +150,8 @@ inline HttpFields parseQuery(std::string_view text) {
         std::string_view piece = text.substr(start, end - start);
         std::size_t eq = piece.find('=');
         if (eq != std::string_view::npos && eq > 0)
-            out.push_back({urlDecode(piece.substr(0, eq)), urlDecode(piece.substr(eq + 1))});
+            out.push_back(
+                {urlDecode(piece.substr(0, eq), plusIsBlank), urlDecode(piece.substr(eq + 1), plusIsBlank)});
         start = end + 1;
     }
     return out;

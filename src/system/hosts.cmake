@@ -1,0 +1,9 @@
+# The servers the game talks to. Names under the reserved ".example" domain
+# are answered in-process by the platform's stand-in, so a default build
+# works offline and sends nothing anywhere.
+set(TOVEMARSH_API_HOST "api.tovemarsh.example" CACHE STRING "The maker's API host")
+set(TOVEMARSH_PUSH_HOST "push.tovemarsh.example" CACHE STRING "The maker's iOS push host")
+set(TOVEMARSH_PUSH_TOKEN_HOST "token.tovemarsh.example" CACHE STRING "The push-token host")
+set(TOVEMARSH_WEB_HOST "www.tovemarsh.example" CACHE STRING "The maker's web host")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Hosts.hpp.in ${CMAKE_BINARY_DIR}/generated/system/Hosts.hpp @ONLY)
+include_directories(${CMAKE_BINARY_DIR}/generated)
