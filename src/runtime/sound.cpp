@@ -232,10 +232,12 @@ void Mixer::stopAll() {
 
 void Mixer::mix(float* out, std::size_t frames) {
     DenormalGuard guard;
-    std::lock_guard lock(core_->mutex);
     while (frames > 0) {
         const std::size_t n = std::min(frames, kBlockFrames);
-        core_->mixBlock(out, n);
+        {
+            std::lock_guard lock(core_->mutex);
+            core_->mixBlock(out, n);
+        }
         out += n * 2;
         frames -= n;
     }
