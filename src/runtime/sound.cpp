@@ -106,7 +106,14 @@ struct Mixer::Core {
 
     void mixBlock(float* out, std::size_t frames);
     void render(SoundChannel::State& s, float* out, std::size_t frames, std::size_t offset);
+    static void fadeOut(SoundChannel::State& s);
 };
+
+void Mixer::Core::fadeOut(SoundChannel::State& s) {
+    if (s.phase != Phase::Playing) return;
+    s.phase = Phase::Stopping;
+    s.stopLeft = kRampFrames;
+}
 
 // ---- SoundChannel ----
 
@@ -151,9 +158,11 @@ void SoundChannel::stop() {
     s.stopPosition = s.phase == Phase::Waiting ? s.startFrame : s.position;
     if (s.phase == Phase::Waiting) {
         s.phase = Phase::Finished;
-    } else if (s.phase == Phase::Playing) {
-        s.phase = Phase::Stopping;
-        s.stopLeft = Mixer::kRampFrames;
+        // Stopping a loop between its completion and its restart: the tail it
+        // waits for is the sound the game means to stop.
+        if (s.predecessor) Mixer::Core::fadeOut(*s.predecessor);
+    } else {
+        Mixer::Core::fadeOut(s);
     }
 }
 
@@ -221,12 +230,10 @@ void Mixer::stopAll() {
             s.cancelled = true;
             s.stopPosition = s.phase == Phase::Waiting ? s.startFrame : s.position;
         }
-        if (s.phase == Phase::Waiting) {
+        if (s.phase == Phase::Waiting)
             s.phase = Phase::Finished;
-        } else if (s.phase == Phase::Playing) {
-            s.phase = Phase::Stopping;
-            s.stopLeft = kRampFrames;
-        }
+        else
+            Core::fadeOut(s);
     }
 }
 

@@ -20,8 +20,9 @@
 // out, and no ramp is put on either side of the join). A follow-on issued too
 // late, after the end was already mixed, starts at once. Once its completion
 // has been delivered a channel is over for the game: `playing` is false,
-// `positionMs` stays at the end and `stop` does nothing; `stopAll` still
-// silences the tail.
+// `positionMs` stays at the end and `stop` does nothing. The tail is silenced
+// by `stopAll`, and by a stop of the follow-on while it still waits for it
+// (a loop stopped just after its completion stops at once).
 //
 // Clicks. A hard stop fades the channel out over kRampFrames; a start from an
 // offset inside the sound fades in over the same (a start from the beginning

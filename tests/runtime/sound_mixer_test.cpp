@@ -275,6 +275,26 @@ TEST(SoundMixer, LoopRestartedFromTheCompletionHandlerIsSampleContinuous) {
     EXPECT_EQ(out[kLength * kPlays * 2], 0.0f);
 }
 
+TEST(SoundMixer, StoppingALoopBetweenCompletionAndRestartSilencesItsTail) {
+    Mixer mixer;
+    auto sound = dcSound(44100, 0.5f);
+    auto first = mixer.play(sound);
+    std::shared_ptr<rt::SoundChannel> next;
+    auto sub = first->on(rt::EventType::SoundComplete, [&](rt::Event&) { next = mixer.play(sound); });
+    mixFrames(mixer, 44100 - 2000); // within the lead of the end
+    mixer.deliverEvents();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->playing());
+    EXPECT_DOUBLE_EQ(next->positionMs(), 0);
+
+    next->stop();
+    const auto out = mixFrames(mixer, Mixer::kRampFrames + 10);
+    EXPECT_EQ(out[(Mixer::kRampFrames + 5) * 2], 0.0f);
+    mixFrames(mixer, 4000);
+    mixer.deliverEvents();
+    EXPECT_EQ(mixer.activeChannels(), 0u);
+}
+
 // A reader that has only some frames ready, like a stream whose decoding has
 // fallen behind: the channel waits in silence instead of ending.
 class StarvedSound : public TestSound {
