@@ -2,6 +2,8 @@
 // so that every line break and size is exact.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,56 @@ TEST_F(TextLayout, MarkupReadsBackInOneCanonicalForm) {
         again.setHtmlText(f.htmlText());
         EXPECT_EQ(again.htmlText(), f.htmlText()) << c.markup;
         EXPECT_EQ(again.text(), f.text()) << c.markup;
+    }
+}
+
+// Any markup, however broken, reads without harm, and what is read back is a
+// fixed point: setting it again gives the same markup and text.
+TEST_F(TextLayout, ReadBackIsAFixedPointForAnyMarkup) {
+    const char* pieces[] = {"<p>",
+                            "</p>",
+                            "<P ALIGN=\"right\" LEADING=\"-2\">",
+                            "<font size=\"14\">",
+                            "<font color='#123'>",
+                            "<FONT FACE=\"Other\" LETTERSPACING=\"0.25\">",
+                            "</font>",
+                            "<b>",
+                            "</b>",
+                            "<br>",
+                            "<br/>",
+                            "&amp;",
+                            "&lt;",
+                            "&#x3042;",
+                            "&bogus;",
+                            "<",
+                            ">",
+                            "&",
+                            "\"",
+                            "a",
+                            " ",
+                            "あ",
+                            "。",
+                            "\n",
+                            "\r\n",
+                            "<i>",
+                            "</i>",
+                            "<font",
+                            "\xE3\x81",
+                            "\xFF"};
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), length(0, 24);
+    for (int round = 0; round < 400; ++round) {
+        std::string markup;
+        for (std::size_t n = length(random); n > 0; --n)
+            markup += pieces[pick(random)];
+        TextField f;
+        f.setHtmlText(markup);
+        const std::string once = f.htmlText();
+        TextField g;
+        g.setHtmlText(once);
+        ASSERT_EQ(g.htmlText(), once) << markup;
+        ASSERT_EQ(g.text(), f.text()) << markup;
+        ASSERT_EQ(g.numLines(), f.numLines()) << markup;
     }
 }
 
