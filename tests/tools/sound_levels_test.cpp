@@ -29,10 +29,16 @@ const check::Table& table() {
     return t;
 }
 
-const check::Asset& assetOf(const check::Registration& r) { return table().assets.at(r.asset); }
+const check::Asset& assetOf(const check::Registration& r) {
+    return table().assets.at(r.asset);
+}
 
-bool isMusic(const check::Registration& r) { return r.table == "BGM"; }
-bool isTyping(const check::Registration& r) { return r.name == "SE_MES"; }
+bool isMusic(const check::Registration& r) {
+    return r.table == "BGM";
+}
+bool isTyping(const check::Registration& r) {
+    return r.name == "SE_MES";
+}
 
 // The frame at which a sound is loudest, and its decoded frames, by asset.
 struct Decoded {
@@ -82,7 +88,8 @@ TEST(SoundLevels, TheTableNamesEveryAssetAndItAllFitsTheBudget) {
     EXPECT_EQ(effects, 28);
     EXPECT_EQ(music, 3);
     EXPECT_LT(bytes, kSizeBudget);
-    for (const auto& r : table().registrations) EXPECT_TRUE(table().assets.contains(r.asset)) << r.name;
+    for (const auto& r : table().registrations)
+        EXPECT_TRUE(table().assets.contains(r.asset)) << r.name;
     EXPECT_EQ(table().find("SE_FALL", "SE").asset, "SE_MIMIC");
     EXPECT_DOUBLE_EQ(table().find("SE_WALK", "SE").volume, 2.0);
     EXPECT_EQ(table().find("SE_WIND", "BGM").asset, table().find("SE_WIND", "SE").asset);
@@ -139,7 +146,8 @@ TEST(SoundLevels, LoopsRestartedFromTheirCompletionJoinWithoutGapOrClick) {
 
 TEST(SoundLevels, LoudnessIsEvenAndEffectsStandOutOverTheMusic) {
     std::vector<double> music;
-    for (const std::string name : {"BGM5", "BGM1", "BGM2"}) music.push_back(musicLoudness(name));
+    for (const std::string name : {"BGM5", "BGM1", "BGM2"})
+        music.push_back(musicLoudness(name));
     const auto [quietest, loudest] = std::minmax_element(music.begin(), music.end());
     EXPECT_LT(*loudest - *quietest, 1.5) << "the three pieces differ in loudness";
 
