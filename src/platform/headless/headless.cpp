@@ -4,7 +4,9 @@
 
 #include "platform/audio/pump.hpp"
 #include "platform/common/decoders.hpp"
+#include "platform/files/local_files.hpp"
 #include "platform/fonts/font_engine.hpp"
+#include "platform/net/net.hpp"
 #include "runtime/log.hpp"
 #include "runtime/render.hpp"
 
@@ -47,10 +49,16 @@ constexpr int kMaxNudges = 8;
 } // namespace
 
 struct HeadlessPlatform::Machine {
-    explicit Machine(const std::filesystem::path& installDir)
-        : fonts(installDir) {}
+    explicit Machine(const HeadlessOptions& o)
+        : fonts(o.installDir)
+        , files(makeLocalFiles(o.installDir, o.storageDir))
+        , http(makeHttpClient()) {}
     SdlDecoders decoders;
     TtfFontEngine fonts;
+    std::unique_ptr<rt::Files> files;
+    // The maker's servers answer from the in-process stand-in in a default
+    // build; replies arrive at the next poll, so runs still repeat.
+    std::unique_ptr<rt::HttpClient> http;
     MemoryClipboard clipboard;
     RecordingSystem system;
 };
@@ -59,7 +67,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : options_(std::move(options))
     , screen_(options_.screen.value_or(defaultScreen(options_.profile)))
     , random_(options_.seed)
-    , machine_(std::make_unique<Machine>(options_.installDir)) {
+    , machine_(std::make_unique<Machine>(options_)) {
     rt::Ports ports;
     ports.clock = &clock_;
     ports.random = &random_;
@@ -67,6 +75,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     ports.fonts = &machine_->fonts;
     ports.clipboard = &machine_->clipboard;
     ports.system = &machine_->system;
+    ports.files = machine_->files.get();
+    ports.http = machine_->http.get();
     ports.device = makeDevice(options_.profile, screen_);
     ports.installDir = options_.installDir;
     ports.storageDir = options_.storageDir;
@@ -85,6 +95,12 @@ void HeadlessPlatform::startApplication(const AppFactory& factory) {
     player().advance();
 }
 
+void HeadlessPlatform::tick() {
+    machine_->http->poll();
+    audio_->advanceTo(clock_.nowMs());
+    player().advance();
+}
+
 double HeadlessPlatform::frameIntervalMs() {
     double fps = player().stage().frameRate();
     return 1000.0 / (fps > 0 ? fps : kNominalFps);
@@ -92,8 +108,7 @@ double HeadlessPlatform::frameIntervalMs() {
 
 void HeadlessPlatform::advanceMs(double ms) {
     clock_.advance(ms);
-    audio_->advanceTo(clock_.nowMs());
-    player().advance();
+    tick();
 }
 
 void HeadlessPlatform::runFrames(int n) {

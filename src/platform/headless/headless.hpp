@@ -79,6 +79,8 @@ public:
 
 private:
     double frameIntervalMs();
+    // One turn of the game thread at the clock's present time.
+    void tick();
     void pointerAt(rt::Point design, void (rt::Player::*event)(rt::Point));
 
     struct Machine;

@@ -16,7 +16,9 @@
 #include "platform/common/device.hpp"
 #include "platform/common/paths.hpp"
 #include "platform/common/random.hpp"
+#include "platform/files/local_files.hpp"
 #include "platform/fonts/font_engine.hpp"
+#include "platform/net/net.hpp"
 #include "runtime/log.hpp"
 #include "runtime/render.hpp"
 
@@ -31,6 +33,8 @@ constexpr int kMinWindowHeight = 280;
 constexpr double kIdleWakeMs = 50;
 // Timers of pointer handlers come due a millisecond after their event.
 constexpr double kInputFollowUpMs = 2;
+// How often replies are looked for while a request is under way.
+constexpr double kNetworkPollMs = 10;
 constexpr std::uint8_t kLetterboxShade = 0x10;
 
 struct WindowDeleter {
@@ -169,6 +173,8 @@ private:
     std::optional<TtfFontEngine> fonts_;
     SdlClipboard clipboard_;
     SdlSystem system_;
+    std::unique_ptr<rt::Files> files_;
+    std::unique_ptr<rt::HttpClient> http_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<SdlAudio> audio_; // closed before the player's mixer goes
 
@@ -356,6 +362,7 @@ double GameWindow::nextWakeMs() const {
         wake = std::min(wake, (std::floor(now / interval) + 1) * interval);
     }
     if (followUpUntilMs_ > now) wake = std::min(wake, followUpUntilMs_);
+    if (http_->busy()) wake = std::min(wake, now + kNetworkPollMs);
     return wake;
 }
 
@@ -374,7 +381,11 @@ int GameWindow::run(const AppFactory& factory) {
     ports.decoders = &*decoders_;
     ports.fonts = &*fonts_;
     ports.clipboard = &clipboard_;
+    files_ = makeLocalFiles(install, *storage);
+    http_ = makeHttpClient();
     ports.system = &system_;
+    ports.files = files_.get();
+    ports.http = http_.get();
     ports.device = makeDevice(Profile::Desktop, {kDesignWidth, kDesignHeight});
     ports.installDir = install;
     ports.storageDir = *storage;
@@ -403,6 +414,7 @@ int GameWindow::run(const AppFactory& factory) {
                 handle(e);
         }
         if (!running_) break;
+        http_->poll();
         audio_->update(clock_.nowMs());
         player.advance();
         if (!minimised_ && player.needsRedraw()) present();
