@@ -197,8 +197,8 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     const Point g{stageX, stageY};
     if (!shapeFlag) {
-        const Rect b = getBounds(root());
-        return !b.empty() && b.contains(g);
+        const Rect own = localBounds();
+        return !own.empty() && concatenatedMatrix().apply(own).contains(g);
     }
     const Matrix m = concatenatedMatrix();
     if (m.determinant() == 0) return false;
