@@ -68,6 +68,22 @@ TEST(AudioOutput, WithoutADeviceChannelsStillRunByTheClock) {
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(AudioOutput, OpensAndClosesADevice) {
+    // SDL's null device: a real device as far as the game can tell.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    {
+        platform::SdlAudio audio(mixer);
+        ASSERT_TRUE(audio.open(0));
+        EXPECT_FALSE(audio.silent());
+        mixer.play(std::make_shared<LevelSound>(100, 0.5f, 0.5f));
+        audio.close();
+        EXPECT_TRUE(audio.silent());
+        EXPECT_TRUE(audio.open(0)) << "and opens again";
+    } // closed by the destructor, before the mixer goes
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
 struct WavFile {
     std::uint16_t format = 0, channels = 0, bits = 0;
     std::uint32_t rate = 0, riffSize = 0, dataSize = 0;
