@@ -14,8 +14,9 @@ namespace {
 constexpr double kFramesPerMs = Mixer::kSampleRate / 1000.0;
 
 std::size_t msToFrames(double ms) {
-    if (!(ms > 0)) return 0; // also NaN
-    return static_cast<std::size_t>(std::llround(ms * kFramesPerMs));
+    constexpr double kMaxMs = 1e12; // far beyond any sound; keeps the rounding defined
+    if (!(ms > 0)) return 0;        // also NaN
+    return static_cast<std::size_t>(std::llround(std::min(ms, kMaxMs) * kFramesPerMs));
 }
 
 double framesToMs(std::size_t frames) {

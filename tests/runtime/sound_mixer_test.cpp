@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "runtime/sound.hpp"
@@ -228,6 +229,21 @@ TEST(SoundMixer, NullSoundGivesAChannelThatIsOver) {
     ASSERT_NE(channel, nullptr);
     EXPECT_FALSE(channel->playing());
     EXPECT_EQ(mixer.activeChannels(), 0u);
+}
+
+TEST(SoundMixer, StartsOutsideTheSoundEndAtOnce) {
+    for (double start : {1e9, std::numeric_limits<double>::infinity()}) {
+        Mixer mixer;
+        auto channel = mixer.play(rampSound(1000), start);
+        Counter counter;
+        counter.watch(*channel);
+        EXPECT_EQ(mixFrames(mixer, 10)[0], 0.0f);
+        mixer.deliverEvents();
+        EXPECT_EQ(counter.completions, 1) << start;
+    }
+    Mixer mixer;
+    auto channel = mixer.play(rampSound(1000), std::nan(""));
+    EXPECT_DOUBLE_EQ(channel->positionMs(), 0) << "no number counts as the beginning";
 }
 
 // The game's way of looping: play the sound again from its SoundComplete
