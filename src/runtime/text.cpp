@@ -236,23 +236,22 @@ bool TextField::allGlyphsAvailable() const {
 // auto-sized box follow it.
 void TextField::refresh() const {
     Impl& impl = *impl_;
-    const TextField& field = *this;
     const Impl::Key key{impl.revision, fontEngine(), autoSize, wordWrap, impl.width};
     if (key == impl.key) return;
-    const bool fitWidth = field.autoSize != AutoSize::None && !field.wordWrap;
+    const bool fitWidth = autoSize != AutoSize::None && !wordWrap;
     const double area = impl.width - 2 * kGutter;
-    impl.layout = text::layOut(impl.doc, measureWith(key.engine), field.wordWrap ? std::max(0.0, area) : -1,
+    impl.layout = text::layOut(impl.doc, measureWith(key.engine), wordWrap ? std::max(0.0, area) : -1,
                                fitWidth ? -1 : area);
-    if (field.autoSize != AutoSize::None) {
+    if (autoSize != AutoSize::None) {
         if (fitWidth) {
             const double w = impl.layout.width + 2 * kGutter;
-            if (field.autoSize == AutoSize::Center) impl.boxX += (impl.width - w) / 2;
-            if (field.autoSize == AutoSize::Right) impl.boxX += impl.width - w;
+            if (autoSize == AutoSize::Center) impl.boxX += (impl.width - w) / 2;
+            if (autoSize == AutoSize::Right) impl.boxX += impl.width - w;
             impl.width = w;
         }
         impl.height = impl.layout.height + 2 * kGutter;
     }
-    impl.key = {impl.revision, key.engine, field.autoSize, field.wordWrap, impl.width};
+    impl.key = {impl.revision, key.engine, autoSize, wordWrap, impl.width};
 }
 
 // ---- drawing ---------------------------------------------------------------

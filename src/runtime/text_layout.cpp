@@ -22,6 +22,9 @@ constexpr std::u32string_view kNoLineStart = U")]}）］｝〕〉》」』】〙
 // Opening brackets and quotes, and prefix signs.
 constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖〝‘“｟«｢＄￥＃$£";
 
+// Marks written in pairs that are not split: "……", "‥‥", "——".
+constexpr std::u32string_view kInseparable = U"…‥—―";
+
 bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
@@ -50,6 +53,7 @@ bool breakAllowed(char32_t before, char32_t after) {
     if (isSpace(after)) return false;
     if (forbiddenAtLineStart(after) || forbiddenAtLineEnd(before)) return false;
     if (isSpace(before)) return true;
+    if (before == after && kInseparable.find(before) != std::u32string_view::npos) return false;
     return !(joinsWord(before) && joinsWord(after));
 }
 

@@ -69,6 +69,8 @@ TEST_F(TextLayout, WrapsByJapaneseLineBreakingRules) {
         {"あいう12345", {"あいう", "12345"}},
         {"あいう２０２４年", {"あいう", "２０２４年"}},
         {"abcdefghijkl", {"abcdefghij", "kl"}},
+        // Paired ellipses stay together.
+        {"あいうえ…………", {"あいうえ", "…………"}},
         // Nothing to break at: the line breaks where it overflows.
         {"ーーーーーーー", {"ーーーーー", "ーー"}},
     };
