@@ -22,7 +22,8 @@
 // has been delivered a channel is over for the game: `playing` is false,
 // `positionMs` stays at the end and `stop` does nothing. The tail is silenced
 // by `stopAll`, and by a stop of the follow-on while it still waits for it
-// (a loop stopped just after its completion stops at once).
+// (a loop stopped just after its completion stops at once). A sound shorter
+// than the lead reports its completion at its first mix.
 //
 // Clicks. A hard stop fades the channel out over kRampFrames; a start from an
 // offset inside the sound fades in over the same (a start from the beginning
