@@ -133,21 +133,22 @@ void accumulate(float* acc, double xa, double xb, double dy) {
 // Adds a segment piece of a row strip, columns relative to the area [0, w].
 // Parts left or right of the area are moved onto its border as vertical
 // pieces, which leaves the coverage of every pixel inside unchanged.
-void addPiece(float* acc, double xa, double xb, double dy, int w, int& lo, int& hi) {
+using Spans = std::vector<std::pair<int, int>>;
+
+void addPiece(float* acc, double xa, double xb, double dy, int w, Spans& touched) {
     const double right = w;
     for (double cut : {0.0, right}) {
         if ((xa < cut) != (xb < cut) && xa != cut && xb != cut) {
             const double t = (cut - xa) / (xb - xa);
-            addPiece(acc, xa, cut, dy * t, w, lo, hi);
-            addPiece(acc, cut, xb, dy * (1 - t), w, lo, hi);
+            addPiece(acc, xa, cut, dy * t, w, touched);
+            addPiece(acc, cut, xb, dy * (1 - t), w, touched);
             return;
         }
     }
     xa = std::clamp(xa, 0.0, right);
     xb = std::clamp(xb, 0.0, right);
     accumulate(acc, xa, xb, dy);
-    lo = std::min(lo, static_cast<int>(std::min(xa, xb)));
-    hi = std::max(hi, static_cast<int>(std::max(xa, xb)) + 1);
+    touched.emplace_back(static_cast<int>(std::min(xa, xb)), static_cast<int>(std::max(xa, xb)) + 1);
 }
 
 void fillPolygon(Painter& p, const std::vector<Point>& pts, std::uint32_t color) {
@@ -177,25 +178,42 @@ void fillPolygon(Painter& p, const std::vector<Point>& pts, std::uint32_t color)
     }
     std::vector<float> acc(static_cast<std::size_t>(w) + 2);
     std::uint8_t* cov = scratchCoverage(0, w);
+    auto coverageOf = [](float sum) {
+        return static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255.0f + 0.5f);
+    };
+    Spans touched;
     for (int y = area.y0; y < area.y1; ++y) {
-        int lo = w, hi = -1;
+        touched.clear();
         for (const Edge& e : edges) {
             const double ya = std::max(e.y0, double(y)), yb = std::min(e.y1, y + 1.0);
             if (yb <= ya) continue;
             const double k = (e.x1 - e.x0) / (e.y1 - e.y0);
             const double xa = e.x0 + (ya - e.y0) * k, xb = e.x0 + (yb - e.y0) * k;
-            addPiece(acc.data(), xa, xb, (yb - ya) * e.dir, w, lo, hi);
+            addPiece(acc.data(), xa, xb, (yb - ya) * e.dir, w, touched);
         }
-        if (hi < 0) continue;
-        hi = std::min(hi, w + 1);
+        if (touched.empty()) continue;
+        // Coverage varies only in the cells that edges touched; between them
+        // it holds, and is painted as one run.
+        std::sort(touched.begin(), touched.end());
         float sum = 0;
-        const int end = std::min(hi, w);
-        for (int i = lo; i < end; ++i) {
-            sum += acc[static_cast<std::size_t>(i)];
-            cov[i] = toCoverage(std::abs(sum));
+        int pos = 0;
+        for (std::size_t i = 0; i < touched.size();) {
+            const int a = touched[i].first;
+            int b = touched[i].second;
+            for (++i; i < touched.size() && touched[i].first <= b + 1; ++i)
+                b = std::max(b, touched[i].second);
+            const std::uint8_t held = coverageOf(sum);
+            if (held > 0 && pos < a) p.solid(y, area.x0 + pos, area.x0 + std::min(a, w), scale(color, held));
+            const int end = std::min(b + 1, w);
+            for (int x = a; x < end; ++x) {
+                sum += acc[static_cast<std::size_t>(x)];
+                acc[static_cast<std::size_t>(x)] = 0;
+                cov[x] = coverageOf(sum);
+            }
+            if (a < end) p.solid(y, area.x0 + a, area.x0 + end, color, cov + a);
+            pos = std::max(pos, end);
         }
-        std::fill(acc.begin() + lo, acc.begin() + std::min(hi + 1, w + 2), 0.0f);
-        p.solid(y, area.x0 + lo, area.x0 + end, color, cov + lo);
+        acc[static_cast<std::size_t>(w)] = acc[static_cast<std::size_t>(w) + 1] = 0;
     }
 }
 

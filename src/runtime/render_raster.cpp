@@ -1,5 +1,12 @@
 #include "render_raster.hpp"
 
+// The row kernels are written as plain loops for the compiler to vectorise;
+// at -O2 g++ only does so for loops whose trip count it knows, so let it
+// weigh the cost here as it would at -O3.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("vect-cost-model=dynamic")
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
