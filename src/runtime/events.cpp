@@ -4,6 +4,7 @@
 #include "events.hpp"
 
 #include "display.hpp"
+#include "log.hpp"
 
 namespace rt {
 
@@ -30,7 +31,10 @@ Subscription EventDispatcher::on(EventType type, Listener listener) {
     if (type == EventType::EnterFrame) {
         if (!frameMember_ || frameMember_->gone) {
             frameMember_.reset();
-            if (FrameBroadcast* b = FrameBroadcast::current()) frameMember_ = b->join(this, alive_);
+            if (FrameBroadcast* b = FrameBroadcast::current())
+                frameMember_ = b->join(this, alive_);
+            else
+                logWarning("a frame listener was added while no player runs; it will not be called");
         }
         if (frameMember_) ++frameMember_->listeners;
     }

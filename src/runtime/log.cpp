@@ -7,13 +7,13 @@ namespace rt {
 
 namespace {
 
+// "[runtime] <WARNING> text", in the manner of the game's own log lines.
 void writeLine(const char* level, std::string_view message) {
     // One write per line so that lines from several threads do not interleave.
     std::string line;
-    line.reserve(message.size() + 16);
-    line += "[runtime ";
+    line.reserve(message.size() + 24);
+    line += "[runtime] ";
     line += level;
-    line += "] ";
     for (char c : message)
         line += (c == '\n' || c == '\r') ? ' ' : c;
     line += '\n';

@@ -21,6 +21,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kMaxFrameRate = 1000;
 constexpr double kMinTimerDelayMs = 1;
 constexpr int kMaxScriptRounds = 16;
+// Calls that keep scheduling calls for the present moment would never let
+// advance() return; past this many in one call, the rest wait for the next.
+constexpr int kMaxCallsPerAdvance = 10'000;
 // Frame times are sums of a fraction of a millisecond; a frame counts as due
 // a hair early so that a clock stepped by exactly one frame never misses it.
 constexpr double kTimeSlackMs = 1e-6;
@@ -322,16 +325,19 @@ void Player::advance() {
     Impl& p = *impl_;
     const double now = timeMs();
     int frames = 0;
+    int calls = 0;
     for (;;) {
         const double frameAt = p.fps > 0 ? p.nextFrameAt() : kInfinity;
         const double limit = std::min(now, frameAt - kTimeSlackMs);
         // Timers due before the next frame run first, each in its turn; a
         // timer that a handler sets for a time already passed runs too.
-        while (p.scheduler->nextDue() <= limit) {
+        while (calls < kMaxCallsPerAdvance && p.scheduler->nextDue() <= limit) {
             auto it = p.scheduler->queue.begin();
             auto fn = std::move(it->second);
             p.scheduler->queue.erase(it);
             fn();
+            if (++calls == kMaxCallsPerAdvance)
+                logWarning("timers keep calling for the present moment; the rest wait");
         }
         if (p.scriptsPending) runPendingScripts();
         if (p.fps <= 0 || frameAt > now + kTimeSlackMs) break;
@@ -358,7 +364,7 @@ void Player::runFrame() {
     // Step 4: the frame event to every listener.
     p.frames.send();
     // Step 5: scripts of gotos and new clips from the handlers.
-    runPendingScripts();
+    if (p.scriptsPending) runPendingScripts();
     // With a mouse, what lies under a still pointer may have moved.
     if (!p.touch && p.pointerOver && p.pointerKnown) updateHover(pointerTargetAt(p.pointer));
     ++p.framesRun;

@@ -193,6 +193,14 @@ TEST_F(Timers, DroppedCallsDoNotRunAndLateTimersDoNotSpin) {
     rig.ms(2);
     EXPECT_EQ(calls, 1);
 
+    // A call that keeps asking to be called again at once cannot hold advance().
+    std::vector<Subscription> chain;
+    std::function<void()> again = [&] { chain.push_back(rig.player->callLater(0, again)); };
+    chain.push_back(rig.player->callLater(0, again));
+    rig.ms(1);
+    EXPECT_GT(chain.size(), 1u);
+    chain.clear();
+
     Timer fast(*rig.player, 1);
     fast.start();
     rig.ms(60'000);
