@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "render_raster.hpp"
 
@@ -14,20 +13,10 @@ namespace rt {
 using namespace raster;
 
 struct Canvas::Pass {
-    Matrix stageToCanvas;                           // maps a mask's stage position into this canvas
-    std::unordered_set<const DisplayObject*> masks; // objects that mask others, so are not drawn
+    Matrix stageToCanvas; // maps a mask's stage position into this canvas
 };
 
 namespace {
-
-void collectMasks(const DisplayObject& obj, std::unordered_set<const DisplayObject*>& out) {
-    if (obj.mask()) out.insert(obj.mask().get());
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
-        for (const DisplayObjectPtr& child : c->children()) {
-            if (child) collectMasks(*child, out);
-        }
-    }
-}
 
 // Whether a mask is one rectangle on the pixel grid, which needs no
 // coverage map: then it is returned in canvas pixels.
@@ -83,7 +72,6 @@ std::uint32_t Canvas::pixel(int x, int y) const {
 void Canvas::renderTree(const DisplayObject& root, const Matrix& base, const ColorTransform& color) {
     Pass pass;
     pass.stageToCanvas = base * root.concatenatedMatrix().inverted();
-    collectMasks(root, pass.masks);
     RenderState state;
     state.matrix = base;
     state.color = color;
@@ -97,7 +85,7 @@ void Canvas::renderTree(const DisplayObject& root, const Matrix& base, const Col
 
 void Canvas::renderChild(const DisplayObject& child, const RenderState& parent) {
     if (!child.visible || !(child.alpha > 0)) return;
-    if (pass_ && pass_->masks.count(&child)) return;
+    if (child.isMask()) return; // a mask shapes what it masks and is not drawn itself
     RenderState state = parent;
     state.matrix = parent.matrix * child.localMatrix();
     if (!parent.forMask) {
@@ -148,8 +136,6 @@ std::unique_ptr<Mask> Canvas::buildMask(const DisplayObject& maskObject, const R
     Pass pass;
     pass.stageToCanvas =
         Matrix::translation(-region.x0, -region.y0) * (pass_ ? pass_->stageToCanvas : Matrix{});
-    collectMasks(maskObject, pass.masks);
-    pass.masks.erase(&maskObject);
     scratch.pass_ = &pass;
     RenderState ms;
     ms.matrix = Matrix::translation(-region.x0, -region.y0) * toCanvas;

@@ -69,9 +69,12 @@ Cache& cache() {
     return c;
 }
 
-std::uint64_t fingerprintOf(const BitmapData::Pixels& px) {
+// What tells a bitmap's pixels apart from what they were: its version, and
+// a few samples in case the bitmap's place is taken by another one.
+std::uint64_t fingerprintOf(const BitmapData& bitmap, const BitmapData::Pixels& px) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(bitmap.version());
     mix(static_cast<std::uint64_t>(px.width));
     mix(static_cast<std::uint64_t>(px.height));
     constexpr std::size_t kSamples = 16;
@@ -260,7 +263,7 @@ void trim(Cache& c, const Entry* keep) {
 const Entry* lookup(const BitmapData& bitmap, const BitmapData::Pixels& px, int w, int h) {
     Cache& c = cache();
     Owner& o = c.owners[&bitmap];
-    const std::uint64_t fp = fingerprintOf(px);
+    const std::uint64_t fp = fingerprintOf(bitmap, px);
     for (auto it = o.entries.begin(); it != o.entries.end();) {
         const Entry& e = **it;
         if (e.source != px.rgba.data() || e.sourceWidth != px.width || e.sourceHeight != px.height ||
