@@ -1,7 +1,8 @@
 // tovemarsh-picdiff: how far one picture is from another.
-//   tovemarsh-picdiff A.png B.png [--diff OUT.png] [--limit N]
+//   tovemarsh-picdiff A.png B.png [--diff OUT.png] [--limit N] [--region X Y W H]
 // Prints the mean absolute difference per channel (0-255) and the share of
-// pixels that differ by more than 32 in any channel. The difference picture
+// pixels that differ by more than 32 in any channel, over the whole picture
+// or over a region of it (in pixels). The difference picture
 // shows B faintly in grey, with differing pixels in red by how much they
 // differ. With --limit, exits 1 when the mean over the colour channels
 // exceeds N.
@@ -47,17 +48,26 @@ void channels(std::uint32_t p, int out[4]) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: tovemarsh-picdiff A.png B.png [--diff OUT.png] [--limit N]\n");
+        std::fprintf(
+            stderr, "usage: tovemarsh-picdiff A.png B.png [--diff OUT.png] [--limit N] [--region X Y W H]\n");
         return 2;
     }
     std::string diffFile;
     double limit = -1;
-    for (int i = 3; i + 1 < argc; i += 2) {
-        std::string opt = argv[i];
-        if (opt == "--diff")
-            diffFile = argv[i + 1];
-        else if (opt == "--limit")
-            limit = std::atof(argv[i + 1]);
+    int region[4] = {0, 0, -1, -1};
+    for (int i = 3; i < argc; ++i) {
+        const std::string opt = argv[i];
+        const int values = opt == "--region" ? 4 : 1;
+        if (i + values >= argc || (opt != "--diff" && opt != "--limit" && opt != "--region")) {
+            std::fprintf(stderr, "tovemarsh-picdiff: unknown option or missing value: %s\n", opt.c_str());
+            return 2;
+        }
+        if (opt == "--diff") diffFile = argv[i + 1];
+        if (opt == "--limit") limit = std::atof(argv[i + 1]);
+        if (opt == "--region")
+            for (int k = 0; k < 4; ++k)
+                region[k] = std::atoi(argv[i + 1 + k]);
+        i += values;
     }
     Surface a(cairo_image_surface_create_from_png(argv[1]));
     Surface b(cairo_image_surface_create_from_png(argv[2]));
@@ -73,6 +83,9 @@ int main(int argc, char** argv) {
     cairo_surface_flush(a.s);
     cairo_surface_flush(b.s);
     const int w = a.width(), h = a.height();
+    const int left = std::clamp(region[0], 0, w), top = std::clamp(region[1], 0, h);
+    const int right = region[2] < 0 ? w : std::clamp(left + region[2], left, w);
+    const int bottom = region[3] < 0 ? h : std::clamp(top + region[3], top, h);
     Surface diff(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     double sum[4] = {0, 0, 0, 0};
     long differing = 0;
@@ -84,11 +97,16 @@ int main(int argc, char** argv) {
             int ca[4], cb[4];
             channels(ra[x], ca);
             channels(rb[x], cb);
+            const bool inside = x >= left && x < right && y >= top && y < bottom;
             int most = 0;
             for (int c = 0; c < 4; ++c) {
                 const int d = std::abs(ca[c] - cb[c]);
-                sum[c] += d;
+                if (inside) sum[c] += d;
                 most = std::max(most, d);
+            }
+            if (!inside) {
+                rd[x] = 0xff000000u;
+                continue;
             }
             if (most > 32) ++differing;
             const int grey = (cb[0] + cb[1] + cb[2]) / 12 + 32;
@@ -98,7 +116,7 @@ int main(int argc, char** argv) {
                     static_cast<std::uint32_t>(other) << 8 | static_cast<std::uint32_t>(other);
         }
     }
-    const double n = static_cast<double>(w) * h;
+    const double n = std::max(1.0, static_cast<double>(right - left) * (bottom - top));
     std::printf("mean absolute difference: R %.2f  G %.2f  B %.2f  A %.2f\n", sum[0] / n, sum[1] / n,
                 sum[2] / n, sum[3] / n);
     std::printf("pixels differing by more than 32: %.2f %%\n", 100.0 * static_cast<double>(differing) / n);
