@@ -137,14 +137,20 @@ void Stage::setFrameRate(double fps) {
     p.frameIndex = 0;
 }
 
+// With scaling off the stage is as large as the device reports its screen
+// (a desktop window reports the design size however large it is drawn).
 double Stage::stageWidth() const {
     const Player::Impl& p = *player_.impl_;
-    return scaleMode == ScaleMode::ShowAll ? p.designWidth : p.screenW;
+    if (scaleMode == ScaleMode::ShowAll) return p.designWidth;
+    const int reported = player_.ports().device.screenWidthPx;
+    return reported > 0 ? reported : p.screenW;
 }
 
 double Stage::stageHeight() const {
     const Player::Impl& p = *player_.impl_;
-    return scaleMode == ScaleMode::ShowAll ? p.designHeight : p.screenH;
+    if (scaleMode == ScaleMode::ShowAll) return p.designHeight;
+    const int reported = player_.ports().device.screenHeightPx;
+    return reported > 0 ? reported : p.screenH;
 }
 
 double Stage::mouseX() const {

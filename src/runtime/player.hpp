@@ -44,7 +44,8 @@ public:
 
     double frameRate() const;
     void setFrameRate(double fps); // 0 stops frames; timers, input and drawing go on
-    // Under show-all scaling the design size; with scaling off the screen's pixels.
+    // Under show-all scaling the design size; with scaling off the screen's
+    // pixels as the device reports them (Ports::device).
     enum class ScaleMode { ShowAll, NoScale };
     ScaleMode scaleMode = ScaleMode::ShowAll;
     double stageWidth() const;
