@@ -111,6 +111,9 @@ struct BitmapCacheStats {
     std::uint64_t direct = 0; // draws sampled from the source pixels
 };
 BitmapCacheStats bitmapCacheStats();
+// Drops the copies of one bitmap at once (its pixels were dropped or it is
+// going away); without this call they go when unused for a while.
+void forgetCachedCopies(const BitmapData& bitmap);
 void clearBitmapCache();
 void setBitmapCacheBudget(std::size_t bytes);
 

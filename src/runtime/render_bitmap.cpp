@@ -345,6 +345,10 @@ BitmapCacheStats bitmapCacheStats() {
     return s;
 }
 
+void forgetCachedCopies(const BitmapData& bitmap) {
+    bitmapcache::forget(&bitmap);
+}
+
 void clearBitmapCache() {
     bitmapcache::Cache& c = bitmapcache::cache();
     c.owners.clear();

@@ -143,6 +143,17 @@ TEST_F(RenderBitmap, ChangedPixelsAreResampledAgain) {
     EXPECT_EQ(again.pixel(0, 0), kRed);
 }
 
+TEST_F(RenderBitmap, ForgottenCopiesAreGone) {
+    auto bd = bitmapOf(4, 4, std::vector<std::uint32_t>(16, kWhite));
+    Canvas c(2, 2);
+    c.drawBitmap(*bd, stateFor(c, Matrix::scaling(0.5, 0.5)), true);
+    EXPECT_EQ(bitmapCacheStats().entries, 1u);
+    EXPECT_GT(bitmapCacheStats().bytes, 0u);
+    forgetCachedCopies(*bd);
+    EXPECT_EQ(bitmapCacheStats().entries, 0u);
+    EXPECT_EQ(bitmapCacheStats().bytes, 0u);
+}
+
 TEST_F(RenderBitmap, ScaleInMotionIsSampledDirectlyUntilItHolds) {
     auto bd = bitmapOf(64, 64, std::vector<std::uint32_t>(64 * 64, kWhite));
     DisplayObject empty;
