@@ -192,6 +192,9 @@ bool OneSQL::backupEXE() {
     bool opened = connIns_.open(dbFile_, db::OpenMode::ReadWriteCreate);
     if (!opened) {
         quillkit::Log::logWarning(kLogName, "backupEXE() @ " + connIns_.lastError().fullText());
+        // The running game holds a newer save than any backup: the player
+        // is asked before the backup replaces it, never silently.
+        autoRekabari = 1;
         _open();
         return false;
     }

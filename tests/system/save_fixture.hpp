@@ -71,9 +71,10 @@ inline fs::path makeTempDir(const std::string& tag) {
 }
 
 class SaveTest : public ::testing::Test {
-protected:
+public:
     static constexpr const char* kPrefix = "tov";
 
+protected:
     void SetUp() override {
         root = makeTempDir("save");
         install = root / "install";
@@ -100,6 +101,7 @@ protected:
         return tovemarsh::MySqlLite::getLocal(kPrefix);
     }
 
+public:
     fs::path dbFile() const { return storage / "tovDB.db"; }
     fs::path backupFile() const { return storage / "tovDB_BACKUP.db"; }
 
@@ -112,6 +114,7 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
+protected:
     fs::path root, install, storage;
     std::unique_ptr<TestFiles> files;
     RecordingView view;

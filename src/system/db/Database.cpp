@@ -230,6 +230,13 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode) {
     }
     impl_->db = db;
     sqlite3_extended_result_codes(db, 1);
+    // A write connection to a file that may not be written is no write
+    // connection: the failure shows now, not at the first flush.
+    if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 1) {
+        impl_->fail(SQLITE_READONLY, "the file cannot be written");
+        impl_->close();
+        return false;
+    }
     if (!impl_->check()) {
         Error e = impl_->error;
         impl_->close();
