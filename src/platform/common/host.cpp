@@ -5,14 +5,18 @@
 
 namespace platform {
 
-Host::Host(rt::Ports ports, int widthPx, int heightPx)
-    : widthPx_(widthPx)
-    , heightPx_(heightPx) {
+Host::Host(rt::Ports ports, int widthPx, int heightPx) {
     std::filesystem::path assets = ports.installDir / "assets";
     rt::Decoders& decoders = *ports.decoders;
+    const int screenW = ports.device.screenWidthPx, screenH = ports.device.screenHeightPx;
     player_ = std::make_unique<rt::Player>(std::move(ports), kDesignWidth, kDesignHeight, kNominalFps);
-    player_->setScreen(widthPx, heightPx);
-    library_ = std::make_unique<rt::Library>(decoders, assets, player_->screenScale());
+    player_->setScreen(screenW, screenH);
+    presenter_ = std::make_unique<Presenter>(screenW, screenH, widthPx, heightPx);
+    library_ = std::make_unique<rt::Library>(decoders, assets, density());
+}
+
+double Host::density() const {
+    return player_->screenScale() * presenter_->fit();
 }
 
 Host::~Host() {
@@ -35,12 +39,9 @@ void Host::stopApplication() {
 }
 
 void Host::resize(int widthPx, int heightPx) {
-    if (widthPx == widthPx_ && heightPx == heightPx_) return;
-    widthPx_ = widthPx;
-    heightPx_ = heightPx;
-    player_->setScreen(widthPx, heightPx);
-    library_->setDensity(player_->screenScale());
-    player_->markDirty();
+    if (widthPx == presenter_->pictureWidth() && heightPx == presenter_->pictureHeight()) return;
+    presenter_->setPicture(widthPx, heightPx);
+    library_->setDensity(density());
 }
 
 bool isWebUrl(const std::string& url) {

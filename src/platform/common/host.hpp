@@ -1,6 +1,7 @@
 // What both platforms share: the player, the symbol library and the
-// application built over a set of ports, taken down in reverse order. The
-// application comes from a factory so that tests can host their own.
+// application built over a set of ports, taken down in reverse order, and
+// the presenter that draws them into a picture. The application comes from a
+// factory so that tests can host their own.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app.hpp"
+#include "platform/common/presenter.hpp"
 #include "runtime/library.hpp"
 #include "runtime/player.hpp"
 
@@ -22,7 +24,8 @@ constexpr double kNominalFps = 24;
 
 class Host {
 public:
-    // `ports.decoders` must be set; `widthPx` x `heightPx` is the picture's size.
+    // `ports.decoders` must be set. The player's screen is the device's
+    // (`ports.device`); `widthPx` x `heightPx` is the picture's size.
     Host(rt::Ports ports, int widthPx, int heightPx);
     ~Host();
     Host(const Host&) = delete;
@@ -34,19 +37,23 @@ public:
     void startApplication(const AppFactory& factory);
     void stopApplication();
 
-    // A new picture size: the show-all scale and the bitmaps' density follow.
+    // A new picture size: the bitmaps' density follows; the game's screen
+    // stays as it is.
     void resize(int widthPx, int heightPx);
-    int widthPx() const { return widthPx_; }
-    int heightPx() const { return heightPx_; }
+    int widthPx() const { return presenter_->pictureWidth(); }
+    int heightPx() const { return presenter_->pictureHeight(); }
 
     rt::Player& player() { return *player_; }
+    Presenter& presenter() { return *presenter_; }
     rt::Library& library() { return *library_; }
     tovemarsh::Application* application() { return app_.get(); }
 
 private:
-    int widthPx_;
-    int heightPx_;
+    // Picture pixels per design unit.
+    double density() const;
+
     std::unique_ptr<rt::Player> player_;
+    std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<rt::Library> library_;
     std::unique_ptr<tovemarsh::Application> app_;
 };

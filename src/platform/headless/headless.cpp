@@ -42,10 +42,6 @@ public:
     std::optional<int> exitCode;
 };
 
-// A nudge for frame times that a sum of intervals reaches a hair too early.
-constexpr double kClockNudgeMs = 1e-6;
-constexpr int kMaxNudges = 8;
-
 } // namespace
 
 struct HeadlessPlatform::Machine {
@@ -80,7 +76,9 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     ports.device = makeDevice(options_.profile, screen_);
     ports.installDir = options_.installDir;
     ports.storageDir = options_.storageDir;
+    bool phone = options_.profile != Profile::Desktop;
     host_ = std::make_unique<Host>(std::move(ports), screen_.width, screen_.height);
+    host_->player().setTouchInput(phone);
     audio_ = std::make_unique<AudioPump>(host_->player().mixer(), clock_.nowMs());
 }
 
@@ -101,23 +99,42 @@ void HeadlessPlatform::tick() {
     player().advance();
 }
 
-double HeadlessPlatform::frameIntervalMs() {
-    double fps = player().stage().frameRate();
-    return 1000.0 / (fps > 0 ? fps : kNominalFps);
+double HeadlessPlatform::nextDueClockMs() {
+    return clock_.nowMs() + (player().nextDueMs() - player().timeMs());
 }
 
 void HeadlessPlatform::advanceMs(double ms) {
-    clock_.advance(ms);
+    const double target = clock_.nowMs() + ms;
+    // Stops at each frame's and timer's own moment on the way, so that every
+    // handler sees the time it was due at and no frame is dropped as late.
+    double lastDue = -1;
+    for (;;) {
+        double due = nextDueClockMs();
+        if (!(due <= target)) break;
+        if (due <= lastDue) break; // nothing ran at that moment: go on to the target
+        lastDue = due;
+        clock_.set(std::max(due, clock_.nowMs()));
+        tick();
+    }
+    clock_.set(target);
     tick();
 }
 
 void HeadlessPlatform::runFrames(int n) {
     for (int i = 0; i < n; ++i) {
-        bool framesOn = player().stage().frameRate() > 0;
-        int before = player().framesRun();
-        advanceMs(frameIntervalMs());
-        for (int k = 0; framesOn && player().framesRun() == before && k < kMaxNudges; ++k)
-            advanceMs(kClockNudgeMs);
+        if (!(player().stage().frameRate() > 0)) {
+            advanceMs(1000.0 / kNominalFps);
+            continue;
+        }
+        const int before = player().framesRun();
+        double lastDue = -1;
+        while (player().framesRun() == before && player().stage().frameRate() > 0) {
+            double due = nextDueClockMs();
+            if (due <= lastDue) break;
+            lastDue = due;
+            clock_.set(std::max(due, clock_.nowMs()));
+            tick();
+        }
     }
 }
 
@@ -160,8 +177,7 @@ void HeadlessPlatform::resume() {
 
 bool HeadlessPlatform::shot(const std::filesystem::path& file) {
     rt::Canvas canvas(screen_.width, screen_.height);
-    canvas.clear(0xff000000u | player().stage().color);
-    player().render(canvas);
+    host_->presenter().draw(player(), canvas);
     return canvas.writePng(file.string());
 }
 
@@ -184,7 +200,7 @@ std::string HeadlessPlatform::stateJson() {
     j["model"] = device.model;
     j["screen"] = {screen_.width, screen_.height};
     j["stage"] = {unscaledW, unscaledH};
-    j["scale"] = player().screenScale();
+    j["scale"] = library().density(); // picture pixels per unit
     j["urls"] = machine_->system.urls;
     j["exit"] = machine_->system.exitCode ? nlohmann::ordered_json(*machine_->system.exitCode) : nullptr;
     if (auto* app = application()) {

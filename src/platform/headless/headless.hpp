@@ -43,8 +43,9 @@ public:
     bool loadAssets();
     void startApplication(const AppFactory& factory);
 
-    // Runs `n` frame ticks of the stage's frame rate (its nominal rate while
-    // the frame rate is 0), moving the virtual clock to each.
+    // Runs `n` frame ticks of the stage's frame rate, moving the virtual
+    // clock to each (and to the timers between); while the frame rate is 0,
+    // the clock moves on by `n` frames of the nominal rate.
     void runFrames(int n);
     // Moves the virtual clock on and runs whatever became due.
     void advanceMs(double ms);
@@ -78,7 +79,8 @@ public:
     AudioPump& audio() { return *audio_; }
 
 private:
-    double frameIntervalMs();
+    // The clock's time at which the player's next frame or timer is due.
+    double nextDueClockMs();
     // One turn of the game thread at the clock's present time.
     void tick();
     void pointerAt(rt::Point design, void (rt::Player::*event)(rt::Point));

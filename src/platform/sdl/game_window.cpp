@@ -31,11 +31,8 @@ constexpr double kDesktopShare = 0.9;
 constexpr int kMinWindowHeight = 280;
 // Longest sleep while nothing is due (timers still run at frame rate 0).
 constexpr double kIdleWakeMs = 50;
-// Timers of pointer handlers come due a millisecond after their event.
-constexpr double kInputFollowUpMs = 2;
 // How often replies are looked for while a request is under way.
 constexpr double kNetworkPollMs = 10;
-constexpr std::uint8_t kLetterboxShade = 0x10;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -159,7 +156,7 @@ private:
     void close();
     void resizeToDrawable();
     void present();
-    rt::Point toPixels(int windowX, int windowY) const;
+    rt::Point toScreen(double windowX, double windowY) const;
     double nextWakeMs() const;
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -183,7 +180,6 @@ private:
     bool paused_ = false;
     bool pointerDown_ = false;
     std::optional<SDL_FingerID> finger_;
-    double followUpUntilMs_ = 0;
 };
 
 bool GameWindow::open() {
@@ -215,20 +211,17 @@ void GameWindow::resizeToDrawable() {
     if (host_) host_->resize(w, h);
 }
 
-rt::Point GameWindow::toPixels(int windowX, int windowY) const {
+// Window points to the game's screen pixels, through the drawable's pixels.
+rt::Point GameWindow::toScreen(double windowX, double windowY) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_.get(), &ww, &wh);
-    double sx = canvas_ ? static_cast<double>(canvas_->width()) / std::max(ww, 1) : 1.0;
-    double sy = canvas_ ? static_cast<double>(canvas_->height()) / std::max(wh, 1) : 1.0;
-    return {windowX * sx, windowY * sy};
+    double sx = static_cast<double>(canvas_->width()) / std::max(ww, 1);
+    double sy = static_cast<double>(canvas_->height()) / std::max(wh, 1);
+    return host_->presenter().pictureToScreen({windowX * sx, windowY * sy});
 }
 
 void GameWindow::present() {
-    rt::Player& player = host_->player();
-    canvas_->clear(0xff000000u | player.stage().color);
-    player.render(*canvas_);
-    SDL_SetRenderDrawColor(renderer_.get(), kLetterboxShade, kLetterboxShade, kLetterboxShade, 0xff);
-    SDL_RenderClear(renderer_.get());
+    host_->presenter().draw(host_->player(), *canvas_);
     if (texture_) {
         SDL_UpdateTexture(texture_.get(), nullptr, canvas_->data(), canvas_->width() * 4);
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
@@ -246,7 +239,7 @@ void GameWindow::resume() {
     if (!paused_) return;
     paused_ = false;
     host_->player().activate();
-    host_->player().markDirty();
+    host_->presenter().invalidate();
 }
 
 // Closing pauses first, so that everything is saved, then tells the game.
@@ -275,7 +268,7 @@ void GameWindow::handleWindow(const SDL_WindowEvent& e) {
         resizeToDrawable();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        host_->player().markDirty();
+        host_->presenter().invalidate();
         break;
     case SDL_WINDOWEVENT_LEAVE:
         host_->player().pointerLeave();
@@ -291,7 +284,7 @@ void GameWindow::handleWindow(const SDL_WindowEvent& e) {
 void GameWindow::handle(const SDL_Event& e) {
     rt::Player& player = host_->player();
     auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
-        return rt::Point{f.x * canvas_->width(), f.y * canvas_->height()};
+        return host_->presenter().pictureToScreen({f.x * canvas_->width(), f.y * canvas_->height()});
     };
     switch (e.type) {
     case SDL_QUIT:
@@ -304,21 +297,23 @@ void GameWindow::handle(const SDL_Event& e) {
         // Touches arrive as finger events; their mouse copies are dropped.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
         pointerDown_ = true;
-        player.pointerDown(toPixels(e.button.x, e.button.y));
+        player.setTouchInput(false);
+        player.pointerDown(toScreen(e.button.x, e.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !pointerDown_)
             return;
         pointerDown_ = false;
-        player.pointerUp(toPixels(e.button.x, e.button.y));
+        player.pointerUp(toScreen(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        player.pointerMove(toPixels(e.motion.x, e.motion.y));
+        player.pointerMove(toScreen(e.motion.x, e.motion.y));
         break;
     case SDL_FINGERDOWN:
         if (finger_) return; // the primary touch only
         finger_ = e.tfinger.fingerId;
+        player.setTouchInput(true);
         player.pointerDown(fingerPoint(e.tfinger));
         break;
     case SDL_FINGERMOTION:
@@ -349,19 +344,14 @@ void GameWindow::handle(const SDL_Event& e) {
     default:
         return;
     }
-    followUpUntilMs_ = clock_.nowMs() + kInputFollowUpMs;
 }
 
-// The next frame of the stage's rate, sooner just after input.
+// When the player's next frame or timer is due, or sooner while a request
+// waits for its reply; never longer than the idle wake.
 double GameWindow::nextWakeMs() const {
+    rt::Player& player = host_->player();
     double now = clock_.nowMs();
-    double fps = host_->player().stage().frameRate();
-    double wake = now + kIdleWakeMs;
-    if (fps > 0) {
-        double interval = 1000.0 / fps;
-        wake = std::min(wake, (std::floor(now / interval) + 1) * interval);
-    }
-    if (followUpUntilMs_ > now) wake = std::min(wake, followUpUntilMs_);
+    double wake = std::min(now + kIdleWakeMs, now + (player.nextDueMs() - player.timeMs()));
     if (http_->busy()) wake = std::min(wake, now + kNetworkPollMs);
     return wake;
 }
@@ -417,7 +407,7 @@ int GameWindow::run(const AppFactory& factory) {
         http_->poll();
         audio_->update(clock_.nowMs());
         player.advance();
-        if (!minimised_ && player.needsRedraw()) present();
+        if (!minimised_ && host_->presenter().needsDraw(player)) present();
     }
     host_->stopApplication();
     audio_.reset();

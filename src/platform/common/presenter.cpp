@@ -1,0 +1,59 @@
+#include "platform/common/presenter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Presenter::Presenter(int screenW, int screenH, int pictureW, int pictureH)
+    : screenW_(std::max(1, screenW))
+    , screenH_(std::max(1, screenH)) {
+    setPicture(pictureW, pictureH);
+}
+
+void Presenter::setPicture(int w, int h) {
+    pictureW_ = std::max(1, w);
+    pictureH_ = std::max(1, h);
+    fit_ = std::min(static_cast<double>(pictureW_) / screenW_, static_cast<double>(pictureH_) / screenH_);
+    // Whole pixels, so that the bands' edges are crisp.
+    offsetX_ = std::floor((pictureW_ - screenW_ * fit_) / 2);
+    offsetY_ = std::floor((pictureH_ - screenH_ * fit_) / 2);
+    dirty_ = true;
+}
+
+rt::Point Presenter::pictureToScreen(rt::Point p) const {
+    return {(p.x - offsetX_) / fit_, (p.y - offsetY_) / fit_};
+}
+
+bool Presenter::needsDraw(rt::Player& player) const {
+    return dirty_ || player.stage().drawSignature() != drawnSignature_;
+}
+
+void Presenter::draw(rt::Player& player, rt::Canvas& canvas) {
+    rt::Stage& stage = player.stage();
+    canvas.clear(0xff000000u | (stage.color & 0xffffffu));
+    // The player's own show-all placement of the stage on its screen, then
+    // the screen's placement in the picture.
+    const double s = player.screenScale() * fit_;
+    const rt::Point origin = player.stageToPixels({0, 0});
+    canvas.renderTree(stage, rt::Matrix{s, 0, 0, s, origin.x * fit_ + offsetX_, origin.y * fit_ + offsetY_});
+    drawnSignature_ = stage.drawSignature();
+    dirty_ = false;
+
+    // The bands beside the screen.
+    const int left = static_cast<int>(offsetX_), top = static_cast<int>(offsetY_);
+    const int right = std::min(canvas.width(), static_cast<int>(std::ceil(offsetX_ + screenW_ * fit_)));
+    const int bottom = std::min(canvas.height(), static_cast<int>(std::ceil(offsetY_ + screenH_ * fit_)));
+    std::uint32_t* px = canvas.data();
+    for (int y = 0; y < canvas.height(); ++y) {
+        std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * canvas.width();
+        if (y < top || y >= bottom) {
+            std::fill(row, row + canvas.width(), kBandColour);
+            continue;
+        }
+        std::fill(row, row + std::max(0, left), kBandColour);
+        std::fill(row + std::max(0, right), row + canvas.width(), kBandColour);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+// Shows the player's screen in a picture of another size. The game is told
+// of one screen (on the desktop the design size, whatever the window), while
+// the picture is drawn at the window's real pixels so that it stays sharp:
+// the player's screen is fitted whole into the picture, centred, with dark
+// bands where the shapes differ. On a phone the two are the same.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/geom.hpp"
+#include "runtime/player.hpp"
+#include "runtime/render.hpp"
+
+namespace platform {
+
+class Presenter {
+public:
+    static constexpr std::uint32_t kBandColour = 0xff101010u;
+
+    Presenter(int screenW, int screenH, int pictureW, int pictureH);
+
+    void setPicture(int w, int h);
+    int pictureWidth() const { return pictureW_; }
+    int pictureHeight() const { return pictureH_; }
+
+    // Picture pixels per pixel of the player's screen.
+    double fit() const { return fit_; }
+    // A point of the picture in the player's screen pixels, for pointer input.
+    rt::Point pictureToScreen(rt::Point p) const;
+
+    // Whether the picture is out of date: the display changed since the last
+    // draw, or the picture itself did.
+    bool needsDraw(rt::Player& player) const;
+    void invalidate() { dirty_ = true; }
+    // Draws the display into a canvas of the picture's size.
+    void draw(rt::Player& player, rt::Canvas& canvas);
+
+private:
+    int screenW_, screenH_;
+    int pictureW_ = 1, pictureH_ = 1;
+    double fit_ = 1, offsetX_ = 0, offsetY_ = 0;
+    bool dirty_ = true;
+    std::uint64_t drawnSignature_ = 0;
+};
+
+} // namespace platform
