@@ -8,6 +8,7 @@
 
 #include "log.hpp"
 #include "player.hpp"
+#include "render.hpp"
 
 namespace rt {
 
@@ -666,10 +667,17 @@ BitmapData::Pixels* BitmapData::mutablePixels() {
     return &*pixels_;
 }
 
+BitmapData::~BitmapData() {
+    forgetCachedCopies(*this);
+}
+
+// The renderer's resampled copies go with the pixels, so that a dropped
+// stage's art frees its memory at once rather than when the copies age out.
 void BitmapData::dropPixels() {
     if (!loader_) return;
     pixels_.reset();
     loadFailed_ = false;
+    forgetCachedCopies(*this);
 }
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smooth)

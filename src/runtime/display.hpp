@@ -253,6 +253,9 @@ public:
     };
     using Loader = std::function<std::optional<Pixels>()>;
     BitmapData(double unitWidth, double unitHeight, double density, Loader loader);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
 
     double width() const { return unitWidth_; } // in units
     double height() const { return unitHeight_; }
