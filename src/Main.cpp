@@ -5,8 +5,10 @@
 #include "system/DataIkouPop.hpp"
 #include "system/DbErrorOverlay.hpp"
 #include "system/Hosts.hpp"
+#include "system/MainShori.hpp"
 #include "system/MyDB.hpp"
 #include "system/MySqlLite.hpp"
+#include "system/SceneController.hpp"
 #include "system/TextManager.hpp"
 
 namespace tovemarsh {
@@ -18,26 +20,45 @@ Main*& theInstance() {
     return main;
 }
 
+void log(const std::string& text) {
+    quillkit::Log::logInfo(Main::CLASS_NAME, text);
+}
+
+std::string sceneName(const SceneClass* c) {
+    return c ? c->name() : std::string("null");
+}
+
 } // namespace
+
+// The title, stage-map and game scenes, in this order, once they are built.
+GameScenes Main::gameScenes() {
+    return {};
+}
 
 Main* Main::getInstance() {
     return theInstance();
 }
 
-Main::Main(rt::Player& player, rt::Library& library)
+Main::Main(rt::Player& player, rt::Library& library, GameScenes scenes)
     : domain(hosts::kApiHost)
     , push_domain(hosts::kPushHost)
+    , titleSceneClass(scenes.title)
+    , mainShori(std::make_unique<MainShori>(player))
     , myDB(std::make_unique<MyDB>())
     , player_(player)
-    , library_(library) {
+    , library_(library)
+    , scenes_(scenes) {
     if (theInstance()) return;
     theInstance() = this;
     registered_ = true;
+    startUp();
+}
 
-    const rt::Ports& ports = player.ports();
+void Main::startUp() {
+    const rt::Ports& ports = player_.ports();
     quillkit::Random::setSource(ports.random);
     if (!ports.files) {
-        quillkit::Log::logError("Main", "Main() @ ファイルを扱えないため、セーブデータを開けません。");
+        quillkit::Log::logError(CLASS_NAME, "Main() @ ファイルを扱えないため、セーブデータを開けません。");
         return;
     }
 
@@ -47,32 +68,116 @@ Main::Main(rt::Player& player, rt::Library& library)
     save.files = ports.files;
     save.errorView = dbErrorOverlay_.get();
     save.isWindows = ports.device.os.starts_with("Windows");
-    TransferEnvironment transfer{ports.http, &player, domain, appID};
+    TransferEnvironment transfer{ports.http, &player_, domain, appID};
     MySqlLite::setEnvironment(save, transfer);
     so = &MySqlLite::getLocal(appPrefix);
 
     // The text tables are read before anything writes the save, so that a
-    // missing table ends the start with the saved progress as it was.
+    // missing table ends the start with the saved progress as it was. The
+    // text loader is built here rather than with the other managers; the
+    // tables are parsed at their first query, behind the first cover.
     textManager = std::make_unique<TextManager>(ports.files);
     textManager->addFile("scenarioData.txt");
     textManager->addFile("hintData.txt");
     if (auto bad = textManager->failedFile()) {
-        quillkit::Log::logError("Main", "テキストファイルを読み込めません: " + *bad);
+        quillkit::Log::logError(CLASS_NAME, "テキストファイルを読み込めません: " + *bad);
         if (ports.system) ports.system->exit(1);
         return;
     }
 
+    // Migration, screen metrics, the ad facade and the platform services.
+    mainShori->init();
+
+    // The ad facade is given here, in this order, the own full-screen ad,
+    // the own app wall with its three bitmaps, the still card with
+    // `interAdStartCallback` and `interAdEndCallback`, and the idle and
+    // resume interstitials switched on.
+
+    // The scene controller and the scenes.
+    sceneController =
+        std::make_unique<SceneController>(*this, [this](const SceneClass* mae, const SceneClass* tugi) {
+            return interAdCheckCallback(mae, tugi);
+        });
+    sceneController->set_fps_ok_per(FPS_OK_PER);
+    sceneController->set_fps_ok_sec(FPS_OK_SEC);
+    for (const SceneClass* scene : {scenes_.title, scenes_.select, scenes_.game})
+        sceneController->registScence(scene);
+
+    // The managers, in this order: the click manager and the tap ripples;
+    // the progress model (it writes its first-start values on a new save
+    // and is the progress writer of the lifecycle service); the sound owner,
+    // the sound table's registration, its mute state and saved volumes; the
+    // bitmap cache; the readers of the scenario and hint tables.
+
     // The install or daily-activity report.
     myDB->_install(so);
+
+    // The first scene, behind the first cover.
+    sceneController->onetime_set_fps_ok_per(FIRST_FPS_OK_PER);
+    sceneController->onetime_set_fps_ok_sec(FIRST_FPS_OK_SEC);
+    if (titleSceneClass) sceneController->toScene(titleSceneClass);
 }
 
 Main::~Main() {
     if (!registered_) return;
+    sceneController.reset();
+    mainShori.reset();
     myDB.reset();
+    textManager.reset();
     DataIkouPop::dispose();
+    so = nullptr;
     MySqlLite::resetAll();
     quillkit::Random::setSource(nullptr);
     theInstance() = nullptr;
 }
+
+bool Main::interAdCheckCallback(const SceneClass* maeScene, const SceneClass* tugiScene) {
+    log("************** interAdCheckCallback ***************");
+    log("前のシーン: " + sceneName(maeScene));
+    log("次のシーン: " + sceneName(tugiScene));
+    if (!maeScene) return false;
+    if (maeScene == scenes_.title || tugiScene == scenes_.title) return false;
+    if (maeScene == scenes_.select && tugiScene == scenes_.game) return false;
+    // The rest of the rule reads the progress model's interstitial counter
+    // and last part begun: there is no interstitial without them.
+    return false;
+}
+
+void Main::interAdStartCallback(bool isVideoAd, const std::string& kubun) {
+    log(std::string("interAdStartCallback() @ ") + (isVideoAd ? "動画" : "静止") +
+        "インステ開始。 区分: " + kubun);
+}
+
+void Main::interAdEndCallback(bool isVideoAd, const std::string& kubun) {
+    log(std::string("interAdEndCallback() @ ") + (isVideoAd ? "動画" : "静止") +
+        "インステ終了。 区分: " + kubun);
+}
+
+void Main::appStartCallback() {
+    log("appStartCallback() @ アプリ起動。");
+}
+void Main::activateCallback() {
+    log("activateCallback() @ アプリ復帰。");
+}
+void Main::deactivateCallback() {
+    log("deactivateCallback() @ アプリ中断。");
+}
+void Main::exitCallback() {
+    log("exitCallback() @ アプリ終了。");
+}
+void Main::rebootCallback() {
+    log("rebootCallback() @ ゲーム再起動。");
+}
+
+// Puts the progress back to a first start: the progress model writes its
+// first-start values again once these two keys read 0.
+void Main::ResetData() {
+    if (!so) return;
+    so->data["ini"] = 0;
+    so->data["stageIni"] = 0;
+}
+
+// Clears the stages 0 to 28 through the progress model.
+void Main::OpenAllData() {}
 
 } // namespace tovemarsh

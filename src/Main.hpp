@@ -10,17 +10,39 @@
 #include "runtime/library.hpp"
 #include "runtime/movieclip.hpp"
 #include "runtime/player.hpp"
+#include "system/IFScene.hpp"
 
 namespace tovemarsh {
 
 class BaseSharedObject;
 class DbErrorOverlay;
+class MainShori;
 class MyDB;
+class SceneController;
 class TextManager;
+
+// The game's three scenes, registered with the scene controller in this
+// order; the title is where the app starts and where a reboot returns.
+struct GameScenes {
+    const SceneClass* title = nullptr;
+    const SceneClass* select = nullptr;
+    const SceneClass* game = nullptr;
+};
 
 class Main : public rt::MovieClip {
 public:
-    Main(rt::Player& player, rt::Library& library);
+    static constexpr const char* CLASS_NAME = "Main";
+    // The scene controller's frame-rate rules: the usual one, and the one of
+    // the first change.
+    static constexpr double FPS_OK_PER = 80;
+    static constexpr double FPS_OK_SEC = 1;
+    static constexpr double FIRST_FPS_OK_PER = 60;
+    static constexpr double FIRST_FPS_OK_SEC = 0.1;
+
+    // The scenes of the game.
+    static GameScenes gameScenes();
+
+    Main(rt::Player& player, rt::Library& library, GameScenes scenes = gameScenes());
     ~Main() override;
 
     // The application object, null until its constructor has registered it.
@@ -28,6 +50,21 @@ public:
 
     rt::Player& player() const { return player_; }
     rt::Library& library() const { return library_; }
+    const GameScenes& scenes() const { return scenes_; }
+
+    // The scene-change interstitial rule, handed to the scene controller.
+    bool interAdCheckCallback(const SceneClass* maeScene, const SceneClass* tugiScene);
+    // Called by the ad facade when an interstitial starts and ends.
+    void interAdStartCallback(bool isVideoAd, const std::string& kubun);
+    void interAdEndCallback(bool isVideoAd, const std::string& kubun);
+    void appStartCallback();
+    void activateCallback();
+    void deactivateCallback();
+    void exitCallback();
+    void rebootCallback();
+    // Debug operations of the title's hidden buttons.
+    void ResetData();
+    void OpenAllData();
 
     int appID = 198;
     std::string appName = "Tovemarsh";
@@ -45,14 +82,22 @@ public:
     int displayWidth = 640;
     int displayHeightMax = 1270;
     int adjY = 0;
+    std::unique_ptr<SceneController> sceneController;
     std::unique_ptr<TextManager> textManager;
+    int seUINum = 0;
+    int seSelNum = 0;
     std::string scheme = "qb-" + appPrefix;
     std::string push_app_id = scheme;
+    const SceneClass* titleSceneClass = nullptr;
+    std::unique_ptr<MainShori> mainShori;
     std::unique_ptr<MyDB> myDB;
 
 private:
+    void startUp();
+
     rt::Player& player_;
     rt::Library& library_;
+    GameScenes scenes_;
     std::shared_ptr<DbErrorOverlay> dbErrorOverlay_;
     bool registered_ = false;
 };
