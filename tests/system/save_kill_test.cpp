@@ -1,0 +1,104 @@
+// A writer killed at random moments of its flushes and backup copies: the
+// database and the backup always reopen whole, to the old state or the new.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <random>
+#include <thread>
+
+#include "save_fixture.hpp"
+#include "system/db/Database.hpp"
+
+using namespace tovemarsh;
+using savetest::SaveTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kKeys = 8;
+
+// Every key of one flush carries the same round number, so a state is whole
+// exactly when they all agree.
+std::optional<int> roundOf(const fs::path& file) {
+    db::Connection c;
+    if (!c.open(file, db::OpenMode::ReadWrite)) return std::nullopt;
+    std::vector<db::Row> rows;
+    if (!c.run("PRAGMA integrity_check", {}, &rows) || rows.empty() || rows[0].cells.empty() ||
+        std::get<std::string>(rows[0].cells[0]) != "ok")
+        return std::nullopt;
+    rows.clear();
+    if (!c.run("SELECT key, value FROM etc_data_tov WHERE key LIKE 'k%'", {}, &rows)) return std::nullopt;
+    if (rows.empty()) return 0;
+    std::optional<int> round;
+    for (const auto& r : rows) {
+        std::string v = r.text("value").value_or("");
+        int n = std::stoi(v.substr(0, v.find(':')));
+        if (round && *round != n) return std::nullopt;
+        round = n;
+    }
+    return rows.size() == kKeys ? round : std::nullopt;
+}
+
+} // namespace
+
+TEST_F(SaveTest, AKilledWriterLeavesTheOldStateOrTheNew) {
+    open();
+    MySqlLite::resetAll();
+    std::mt19937 random(20240305);
+    std::uniform_int_distribution<int> delayUs(0, 25000);
+    int lastDb = 0;
+    int lastBackup = 0;
+    int movedOn = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+
+    for (int attempt = 0; attempt < kKills && std::chrono::steady_clock::now() < deadline; ++attempt) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The writer: never returns, ends only by the kill.
+            std::set_terminate([] { _exit(3); });
+            MySqlLite& so = open();
+            auto it = so.data.find("k0");
+            int round = it == so.data.end() ? 0 : std::atoi(toText(it->second).c_str());
+            std::string filler(30000, 'x');
+            for (;;) {
+                ++round;
+                for (int k = 0; k < kKeys; ++k)
+                    so.data["k" + std::to_string(k)] = std::to_string(round) + ":" + filler;
+                so.flush();
+                so.backupEXE();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        SCOPED_TRACE("kill " + std::to_string(attempt));
+        auto db = roundOf(dbFile());
+        ASSERT_TRUE(db) << "the database is not whole";
+        EXPECT_GE(*db, lastDb);
+        if (*db > lastDb) ++movedOn;
+        lastDb = *db;
+        if (fs::exists(backupFile())) {
+            auto backup = roundOf(backupFile());
+            ASSERT_TRUE(backup) << "the backup is not whole";
+            EXPECT_GE(*backup, lastBackup);
+            EXPECT_LE(*backup, *db);
+            lastBackup = *backup;
+        }
+        // The game itself opens it without a word.
+        MySqlLite& so = open();
+        EXPECT_TRUE(view.messages.empty());
+        auto k0 = so.data.find("k0");
+        EXPECT_EQ(k0 == so.data.end() ? 0 : std::atoi(toText(k0->second).c_str()), *db);
+        MySqlLite::resetAll();
+    }
+    // The writer got somewhere in most runs.
+    EXPECT_GT(movedOn, kKills / 4);
+}
