@@ -34,6 +34,8 @@ struct Key {
     double strength = 1;
 };
 
+constexpr std::int64_t kLargest = 1'000'000; // frames, and any other count
+
 const std::set<std::string> kEasings{"none", "linear", "in", "out", "inOut", "back", "elastic", "bounce"};
 
 // A source file and the TOML nodes in it, so that each complaint names its place.
@@ -65,7 +67,9 @@ public:
     }
     int integer(const toml::node& node, const std::string& what) const {
         if (!node.is_integer()) fail(node, what + " must be a whole number");
-        return static_cast<int>(*node.value<std::int64_t>());
+        const std::int64_t v = *node.value<std::int64_t>();
+        if (v < -kLargest || v > kLargest) fail(node, what + " is out of range");
+        return static_cast<int>(v);
     }
     bool boolean(const toml::node& node, const std::string& what) const {
         if (!node.is_boolean()) fail(node, what + " must be true or false");
@@ -126,7 +130,10 @@ void readStateFields(const Reader& r, const toml::table& t, State& s) {
     if (auto n = t.get("visible")) s.visible = r.boolean(*n, "visible");
     if (auto n = t.get("mouseEnabled")) s.mouseEnabled = r.boolean(*n, "mouseEnabled");
     if (auto n = t.get("playing")) s.playing = r.boolean(*n, "playing");
-    if (auto n = t.get("firstFrame")) s.firstFrame = r.integer(*n, "firstFrame");
+    if (auto n = t.get("firstFrame")) {
+        s.firstFrame = r.integer(*n, "firstFrame");
+        if (s.firstFrame < 1) r.fail(*n, "frames are numbered from 1");
+    }
     if (auto n = t.get("color")) {
         auto v = r.numbers(*n, 8, "color (rMul, gMul, bMul, aMul, rOff, gOff, bOff, aOff)");
         std::copy(v.begin(), v.end(), s.color.begin());

@@ -23,6 +23,8 @@ namespace assetc {
 namespace {
 
 constexpr const char* kPieceClass = "piece";
+// A side of the drawing surface; a stage at two pixels a unit needs 2540.
+constexpr int kMaxPixels = 16384;
 
 int lineOfOffset(const std::string& text, std::ptrdiff_t offset) {
     offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
@@ -236,9 +238,17 @@ DrawnPiece rasterise(const Source& src, const pugi::xml_node& piece, const std::
     auto handle = loadHandle(src, documentFor(src, piece), place);
     ViewBox vb = viewBoxOf(handle.get(), place);
     const double d = format.density;
+    if (vb.w * d > kMaxPixels || vb.h * d > kMaxPixels)
+        throw BuildError(place, "the viewBox is too large to draw at " + std::to_string(d) +
+                                    " pixels a unit (at most " + std::to_string(kMaxPixels) +
+                                    " pixels a side)");
     const int pw = static_cast<int>(std::ceil(vb.w * d)), ph = static_cast<int>(std::ceil(vb.h * d));
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throw BuildError(place, "piece \"" + name + "\" needs more memory than there is to draw it");
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, d, d);
     RsvgRectangle viewport{0, 0, vb.w, vb.h};
