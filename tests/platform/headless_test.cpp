@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/decoders.hpp"
 #include "platform/headless/headless.hpp"
 
 namespace {
@@ -178,6 +179,30 @@ TEST_F(Headless, TheStageWithScalingOffReportsTheProfilesScreen) {
         // Bitmaps are prepared for the picture's own pixels.
         EXPECT_NEAR(platform().library().density(), c.scale, 1e-9);
     }
+}
+
+// A wide picture on the desktop shows the design screen whole, centred,
+// with dark bands beside it, and pointer input lands on the same units.
+TEST_F(Headless, ADesktopPictureOfAnotherShapeFitsTheScreenBetweenBands) {
+    ProbeApp& app = start(device(Profile::Desktop, {1280, 1120}));
+    platform().player().stage().color = 0x336699;
+    auto file = std::filesystem::path(::testing::TempDir()) / "headless-bands.png";
+    ASSERT_TRUE(platform().shot(file));
+    platform::SdlDecoders decoders;
+    auto px = decoders.decodeImage(file);
+    ASSERT_TRUE(px);
+    ASSERT_EQ(px->width, 1280);
+    auto at = [&](int x, int y) { return px->rgba[static_cast<std::size_t>(y * px->width + x)]; };
+    const std::uint32_t band = 0xff101010u, stage = 0xff996633u; // 0xAABBGGRR
+    EXPECT_EQ(at(0, 560), band);
+    EXPECT_EQ(at(319, 560), band);
+    EXPECT_EQ(at(320, 560), stage);
+    EXPECT_EQ(at(959, 0), stage);
+    EXPECT_EQ(at(960, 1119), band);
+
+    platform().tap({0, 0});
+    ASSERT_EQ(app.downs.size(), 1u);
+    EXPECT_NEAR(app.downs[0].x, 0, 1e-9);
 }
 
 TEST_F(Headless, TheGameSeesTheSeededRandomnessAndTheChosenDevice) {

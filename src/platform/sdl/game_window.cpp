@@ -184,6 +184,10 @@ private:
 
 bool GameWindow::open() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The software renderer's picture goes straight to the window; letting
+    // SDL route it through OpenGL would start an emulated GPU where there is
+    // none, at a cost in memory and time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Rect size = initialWindowSize();
     window_.reset(SDL_CreateWindow(kTitle, size.x, size.y, size.w, size.h,
