@@ -7,6 +7,7 @@
 #include "platform/common/decoders.hpp"
 #include "platform/common/device.hpp"
 #include "platform/common/host.hpp"
+#include "platform/common/presenter.hpp"
 #include "platform/common/random.hpp"
 
 namespace {
@@ -118,6 +119,31 @@ TEST(Decoders, DamagedOrMissingPicturesGiveNothing) {
     EXPECT_FALSE(decoders.decodeImage(kFixtures / "truncated.png"));
     EXPECT_FALSE(decoders.decodeImage(kFixtures / "no-such-file.webp"));
     EXPECT_FALSE(decoders.openSound(kFixtures / "no-such-file.ogg", false));
+}
+
+// The game's screen fitted into pictures of other shapes: whole, centred,
+// and pointer positions mapped back onto the screen's pixels.
+TEST(Presenter, FitsTheScreenWholeAndMapsPointsBack) {
+    struct Case {
+        int pictureW, pictureH;
+        double fit;
+        rt::Point pictureOfOrigin; // where the screen's top-left corner lands
+    } cases[] = {
+        {640, 1120, 1.0, {0, 0}},    {1280, 2240, 2.0, {0, 0}},  {555, 970, 970.0 / 1120, {0, 0}},
+        {1280, 1120, 1.0, {320, 0}}, {640, 1320, 1.0, {0, 100}}, {320, 1120, 0.5, {0, 280}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pictureW) + "x" + std::to_string(c.pictureH));
+        platform::Presenter p(640, 1120, c.pictureW, c.pictureH);
+        EXPECT_NEAR(p.fit(), c.fit, 1e-9);
+        rt::Point origin = p.pictureToScreen(c.pictureOfOrigin);
+        EXPECT_NEAR(origin.x, 0, 1e-9);
+        EXPECT_NEAR(origin.y, 0, 1e-9);
+        rt::Point corner =
+            p.pictureToScreen({c.pictureOfOrigin.x + 640 * c.fit, c.pictureOfOrigin.y + 1120 * c.fit});
+        EXPECT_NEAR(corner.x, 640, 1e-6);
+        EXPECT_NEAR(corner.y, 1120, 1e-6);
+    }
 }
 
 } // namespace

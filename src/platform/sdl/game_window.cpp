@@ -158,6 +158,7 @@ private:
     void present();
     rt::Point toScreen(double windowX, double windowY) const;
     double nextWakeMs() const;
+    void followFocus();
 
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
@@ -179,6 +180,7 @@ private:
     bool minimised_ = false;
     bool paused_ = false;
     bool pointerDown_ = false;
+    bool typing_ = true; // SDL starts with text input on
     std::optional<SDL_FingerID> finger_;
 };
 
@@ -350,6 +352,18 @@ void GameWindow::handle(const SDL_Event& e) {
     }
 }
 
+// Typing (and the system's input method, which composes Japanese) is on only
+// while an input field has the focus.
+void GameWindow::followFocus() {
+    bool want = host_->player().focus() != nullptr;
+    if (want == typing_) return;
+    typing_ = want;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 // When the player's next frame or timer is due, or sooner while a request
 // waits for its reply; never longer than the idle wake.
 double GameWindow::nextWakeMs() const {
@@ -394,7 +408,6 @@ int GameWindow::run(const AppFactory& factory) {
     audio_ = std::make_unique<SdlAudio>(host_->player().mixer());
     audio_->open(clock_.nowMs());
     host_->startApplication(factory);
-    SDL_StartTextInput();
 
     rt::Player& player = host_->player();
     player.advance();
@@ -411,6 +424,7 @@ int GameWindow::run(const AppFactory& factory) {
         http_->poll();
         audio_->update(clock_.nowMs());
         player.advance();
+        followFocus();
         if (!minimised_ && host_->presenter().needsDraw(player)) present();
     }
     host_->stopApplication();
