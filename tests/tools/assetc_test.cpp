@@ -44,8 +44,12 @@ Outcome run(const std::string& command) {
     return r;
 }
 
+// A path as one word of a shell command.
 std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
+    std::string out(1, '\'');
+    out += p.string();
+    out += '\'';
+    return out;
 }
 
 void write(const fs::path& path, const std::string& text) {
@@ -60,8 +64,8 @@ json readJson(const fs::path& path) {
 
 // The canvas size that a WebP file declares.
 std::pair<int, int> webpSize(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string b(static_cast<std::size_t>(fs::file_size(path)), '\0');
+    std::ifstream(path, std::ios::binary).read(b.data(), static_cast<std::streamsize>(b.size()));
     auto u8 = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(b.at(i))); };
     auto u24 = [&](std::size_t i) { return static_cast<int>(u8(i) | u8(i + 1) << 8 | u8(i + 2) << 16); };
     const std::string chunk = b.substr(12, 4);
@@ -96,8 +100,10 @@ protected:
     }
     Outcome link(const std::vector<fs::path>& sources) {
         std::string cmd = quoted(assetc()) + " link --out " + quoted(dir_ / "out");
-        for (const auto& s : sources)
-            cmd += " " + quoted(fragment(s));
+        for (const auto& s : sources) {
+            cmd += ' ';
+            cmd += quoted(fragment(s));
+        }
         return run(cmd);
     }
     fs::path fragment(const fs::path& source) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -51,13 +52,24 @@ double shareOf(const std::string& report) {
     return share;
 }
 
+// A shell command of quoted words.
+std::string command(std::initializer_list<std::string> words) {
+    std::string out;
+    for (const auto& w : words) {
+        if (!out.empty()) out += ' ';
+        out += '\'';
+        out += w;
+        out += '\'';
+    }
+    return out;
+}
+
 TEST(StyleFrame, HeadlessPreviewMatchesTheFrame) {
     const fs::path compare = sourceDir() / "tools" / "assets" / "compare-frame";
     for (const char* tool : {"tovemarsh-drive", "tovemarsh-picdiff"})
         ASSERT_TRUE(fs::exists(buildDir() / tool)) << "build " << tool << " first";
     const fs::path out = fs::temp_directory_path() / ("style-frame-" + std::to_string(::getpid()));
-    const auto [code, output] =
-        run("'" + compare.string() + "' '" + buildDir().string() + "' '" + out.string() + "'");
+    const auto [code, output] = run(command({compare.string(), buildDir().string(), out.string()}));
     ASSERT_EQ(code, 0) << output;
 
     EXPECT_LT(meanOf(output), 4.0) << output;
@@ -65,9 +77,9 @@ TEST(StyleFrame, HeadlessPreviewMatchesTheFrame) {
 
     // The talk window on its own: the typed line must be the frame's line,
     // where the frame has it.
-    const auto [regionCode, talk] =
-        run("'" + (buildDir() / "tovemarsh-picdiff").string() + "' '" + (out / "preview.png").string() +
-            "' '" + (sourceDir() / "docs" / "style-frame.png").string() + "' --region 16 875 608 210");
+    const auto [regionCode, talk] = run(command(
+        {(buildDir() / "tovemarsh-picdiff").string(), (out / "preview.png").string(),
+         (sourceDir() / "docs" / "style-frame.png").string(), "--region", "16", "875", "608", "210"}));
     ASSERT_EQ(regionCode, 0) << talk;
     EXPECT_LT(meanOf(talk), 6.0) << talk;
     fs::remove_all(out);

@@ -12,29 +12,32 @@ BuildError::BuildError(Place place, const std::string& reason)
     , reason_(reason) {}
 
 std::string describe(const Place& place, const std::string& reason) {
-    std::string out = place.file;
+    std::ostringstream out;
+    out << place.file;
     if (place.line > 0) {
-        out += ":" + std::to_string(place.line);
-        if (place.column > 0) out += ":" + std::to_string(place.column);
+        out << ':' << place.line;
+        if (place.column > 0) out << ':' << place.column;
     }
-    return out + ": error: " + reason;
+    out << ": error: " << reason;
+    return out.str();
 }
 
 std::string readFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw BuildError({path.string()}, "cannot be read");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    if (ec || !in) throw BuildError({path.string()}, "cannot be read");
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw BuildError({path.string()}, "cannot be read");
+    return text;
 }
 
 void writeFileIfChanged(const std::filesystem::path& path, const std::string& content) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream old;
-        old << in.rdbuf();
-        if (old.str() == content) return;
+        if (std::filesystem::file_size(path, ec) == content.size() && !ec && readFile(path) == content)
+            return;
     }
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     auto temp = path;

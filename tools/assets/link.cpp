@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "diag.hpp"
 
@@ -24,6 +25,13 @@ struct Symbol {
 double tidy(double v) {
     double r = std::round(v * 10000) / 10000;
     return r == 0 ? 0 : r; // no "-0"
+}
+
+// The source line that a fragment recorded for an entry.
+int lineOf(const json& entry, int fallback) {
+    const auto it = entry.find("line");
+    if (it == entry.end() || !it->is_number_integer()) return fallback;
+    return static_cast<int>(it->get_ref<const json::number_integer_t&>());
 }
 
 const char* kindName(Symbol::Kind k) {
@@ -79,23 +87,22 @@ public:
 private:
     void define(const std::string& name, Symbol sym) {
         auto [it, fresh] = symbols_.emplace(name, sym);
-        if (!fresh)
-            throw BuildError({sym.source, sym.line}, "\"" + name + "\" is already defined, as " +
-                                                         kindName(it->second.kind) + ", at " +
-                                                         describePlace(it->second));
-    }
-    static std::string describePlace(const Symbol& s) {
-        return s.source + (s.line ? ":" + std::to_string(s.line) : "");
+        if (fresh) return;
+        std::ostringstream reason;
+        reason << '"' << name << "\" is already defined, as " << kindName(it->second.kind) << ", at "
+               << it->second.source;
+        if (it->second.line) reason << ':' << it->second.line;
+        throw BuildError({sym.source, sym.line}, reason.str());
     }
 
     void collect(const json& f) {
         std::string source = f.value("source", "");
         if (f.contains("bitmaps"))
             for (const auto& [name, b] : f["bitmaps"].items())
-                define(name, {Symbol::Kind::Bitmap, source, b.value("line", 0), &b});
+                define(name, {Symbol::Kind::Bitmap, source, lineOf(b, 0), &b});
         if (f.contains("clips"))
             for (const auto& [name, c] : f["clips"].items())
-                define(name, {Symbol::Kind::Clip, source, c.value("line", 0), &c});
+                define(name, {Symbol::Kind::Clip, source, lineOf(c, 0), &c});
     }
 
     // A clip that holds itself, directly or deeper, would be built without end.
@@ -174,7 +181,7 @@ private:
         if (clip["shapes"].contains(symbol) || clip["texts"].contains(symbol)) return {0, 0};
         auto found = symbols_.find(symbol);
         if (found == symbols_.end())
-            throw BuildError({sym.source, key.value("line", sym.line)},
+            throw BuildError({sym.source, lineOf(key, sym.line)},
                              "clip \"" + clipName + "\", layer \"" + layer["name"].get<std::string>() +
                                  "\": nothing is called \"" + symbol +
                                  "\" (no drawn piece, clip, or shape or text of this clip)");
