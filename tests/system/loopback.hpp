@@ -10,7 +10,13 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -19,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/standin/standin.hpp"
 #include "runtime/http.hpp"
@@ -76,6 +83,7 @@ public:
             server_ = std::make_unique<httplib::Server>();
         }
         server_->set_payload_max_length(64u << 20);
+        server_->set_keep_alive_max_count(1);
         server_->Get("/hold", [this](const httplib::Request&, httplib::Response& res) { hold(res); });
         server_->Post("/hold", [this](const httplib::Request&, httplib::Response& res) { hold(res); });
         auto serve = [this](const httplib::Request& req, httplib::Response& res) { serveTable(req, res); };
@@ -136,6 +144,98 @@ private:
     bool released_ = false;
     std::atomic<int> held_{0};
     std::atomic<int> served_{0};
+};
+
+// A plain HTTP server of its own, one request per connection: unlike the
+// library's server it takes form bodies of any size, as the transfer
+// service must (a whole save travels in one field).
+class RawServer {
+public:
+    explicit RawServer(std::shared_ptr<platform::standin::Server> table)
+        : table_(std::move(table)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 16);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~RawServer() {
+        stopping_ = true;
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+        for (auto& t : workers_)
+            t.join();
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    void run() {
+        while (!stopping_) {
+            int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) break;
+            workers_.emplace_back([this, fd] { serve(fd); });
+        }
+    }
+
+    void serve(int fd) {
+        std::string in;
+        char buf[65536];
+        std::size_t headerEnd = std::string::npos;
+        std::size_t length = 0;
+        while (true) {
+            if (headerEnd == std::string::npos) {
+                headerEnd = in.find("\r\n\r\n");
+                if (headerEnd != std::string::npos) {
+                    std::string head = in.substr(0, headerEnd);
+                    std::string lower = head;
+                    for (auto& ch : lower)
+                        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                    auto at = lower.find("content-length:");
+                    if (at != std::string::npos) length = std::stoul(head.substr(at + 15));
+                }
+            }
+            if (headerEnd != std::string::npos && in.size() >= headerEnd + 4 + length) break;
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) {
+                ::close(fd);
+                return;
+            }
+            in.append(buf, static_cast<std::size_t>(n));
+        }
+        std::string line = in.substr(0, in.find("\r\n"));
+        std::string method = line.substr(0, line.find(' '));
+        std::string target = line.substr(method.size() + 1, line.rfind(' ') - method.size() - 1);
+        rt::HttpRequest r;
+        r.method = method == "POST" ? rt::HttpMethod::Post : rt::HttpMethod::Get;
+        r.url = "http://" + host() + target;
+        if (r.method == rt::HttpMethod::Post) r.fields = rt::parseQuery(in.substr(headerEnd + 4, length));
+        platform::standin::Reply reply = table_->handle(platform::standin::toRequest(r));
+        std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: text/plain\r\n" +
+                          "Content-Length: " + std::to_string(reply.body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + reply.body;
+        std::size_t done = 0;
+        while (done < out.size()) {
+            ssize_t n = ::send(fd, out.data() + done, out.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    }
+
+    std::shared_ptr<platform::standin::Server> table_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+    std::vector<std::thread> workers_;
 };
 
 // Polls a client until `done` holds or a generous limit passes.

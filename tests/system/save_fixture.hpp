@@ -37,13 +37,17 @@ public:
     std::optional<std::int64_t> modificationTime(const Path& f) override {
         return real_->modificationTime(f);
     }
-    bool copy(const Path& from, const Path& to) override { return real_->copy(from, to); }
-    bool writeBytes(const Path& to, const Bytes& b) override { return real_->writeBytes(to, b); }
+    bool copy(const Path& from, const Path& to) override { return to != refuse && real_->copy(from, to); }
+    bool writeBytes(const Path& to, const Bytes& b) override {
+        return to != refuse && real_->writeBytes(to, b);
+    }
     bool remove(const Path& f) override { return real_->remove(f); }
     std::optional<Bytes> readBytes(const Path& f) override { return real_->readBytes(f); }
     std::optional<std::string> readText(const Path& f) override { return real_->readText(f); }
 
     std::optional<std::uint64_t> free;
+    // A file that copies and writes to fail, as on a broken storage.
+    Path refuse;
 
 private:
     std::unique_ptr<rt::Files> real_;
