@@ -1,11 +1,18 @@
 #include "Main.hpp"
 
+#include "SoundDG.hpp"
+#include "lib/BitmapDataMaster.hpp"
+#include "lib/Loading.hpp"
+#include "lib/SoundMaster.hpp"
+#include "lib/TapEffect/TapEffectManager.hpp"
+
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Random.hpp"
 #include "system/DataIkouPop.hpp"
 #include "system/DbErrorOverlay.hpp"
 #include "system/Hosts.hpp"
 #include "system/MainShori.hpp"
+#include "system/MyClickManager.hpp"
 #include "system/MyDB.hpp"
 #include "system/MySqlLite.hpp"
 #include "system/SceneController.hpp"
@@ -103,11 +110,18 @@ void Main::startUp() {
     for (const SceneClass* scene : {scenes_.title, scenes_.select, scenes_.game})
         sceneController->registScence(scene);
 
-    // The managers, in this order: the click manager and the tap ripples;
-    // the progress model (it writes its first-start values on a new save
-    // and is the progress writer of the lifecycle service); the sound owner,
-    // the sound table's registration, its mute state and saved volumes; the
-    // bitmap cache; the readers of the scenario and hint tables.
+    // The managers, in this order.
+    myClickManager = std::make_unique<MyClickManager>();
+    tapEffectManager = std::make_unique<TapEffectManager>(true, [this] { return screenCovered(); });
+    // The progress model is built here: it writes its first-start values on
+    // a new save, and is the lifecycle service's progress writer.
+    soundMaster = std::make_unique<SoundMaster>(this);
+    SoundDG::regist(soundMaster.get());
+    soundMaster->muteSet();
+    soundMaster->initMasterVolume();
+    bitmapDataMaster = std::make_shared<BitmapDataMaster>(*this);
+    // The text loader was built with the save store; the readers of the
+    // scenario and hint tables follow here.
 
     // The install or daily-activity report.
     myDB->_install(so);
@@ -120,7 +134,15 @@ void Main::startUp() {
 
 Main::~Main() {
     if (!registered_) return;
+    // A pause ends with the application object: the stage runs again for
+    // the next one.
+    if (chudanFlg == 1) player_.stage().setFrameRate(fps);
     sceneController.reset();
+    tapEffectManager.reset();
+    myClickManager.reset();
+    SoundDG::unregist();
+    soundMaster.reset();
+    bitmapDataMaster.reset();
     mainShori.reset();
     myDB.reset();
     textManager.reset();
@@ -151,6 +173,12 @@ void Main::interAdStartCallback(bool isVideoAd, const std::string& kubun) {
 void Main::interAdEndCallback(bool isVideoAd, const std::string& kubun) {
     log(std::string("interAdEndCallback() @ ") + (isVideoAd ? "動画" : "静止") +
         "インステ終了。 区分: " + kubun);
+}
+
+// Whether something covers the whole screen, so that no tap ripple shows:
+// the transition cover, and the ad facade's full-screen views.
+bool Main::screenCovered() const {
+    return sceneController && sceneController->loading()->isShown();
 }
 
 void Main::appStartCallback() {

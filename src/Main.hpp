@@ -15,10 +15,14 @@
 namespace tovemarsh {
 
 class BaseSharedObject;
+class BitmapDataMaster;
 class DbErrorOverlay;
 class MainShori;
+class MyClickManager;
 class MyDB;
 class SceneController;
+class SoundMaster;
+class TapEffectManager;
 class TextManager;
 
 // The game's three scenes, registered with the scene controller in this
@@ -83,6 +87,10 @@ public:
     int displayHeightMax = 1270;
     int adjY = 0;
     std::unique_ptr<SceneController> sceneController;
+    std::unique_ptr<MyClickManager> myClickManager;
+    std::unique_ptr<TapEffectManager> tapEffectManager;
+    std::unique_ptr<SoundMaster> soundMaster;
+    std::shared_ptr<BitmapDataMaster> bitmapDataMaster;
     std::unique_ptr<TextManager> textManager;
     int seUINum = 0;
     int seSelNum = 0;
@@ -94,6 +102,7 @@ public:
 
 private:
     void startUp();
+    bool screenCovered() const;
 
     rt::Player& player_;
     rt::Library& library_;

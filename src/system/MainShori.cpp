@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "Main.hpp"
+#include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
+#include "quillkit/utility/Device.hpp"
 #include "runtime/files.hpp"
 #include "runtime/player.hpp"
 #include "system/BaseSharedObject.hpp"
+#include "system/MyClickManager.hpp"
 #include "system/SaveData/Migration.hpp"
 #include "system/SceneController.hpp"
 
@@ -79,11 +82,8 @@ std::int64_t MainShori::unixNow() const {
     return clock ? clock->unixTime() : 0;
 }
 
-// The platform as the runtime reports it: Apple's systems name themselves
-// in the OS text.
 bool MainShori::isIos() const {
-    const std::string& os = player_.ports().device.os;
-    return os.starts_with("iPhone OS") || os.starts_with("iPadOS") || os.starts_with("iOS");
+    return quillkit::Device::isIos();
 }
 
 // ---- Start-up -----------------------------------------------------------
@@ -149,12 +149,12 @@ void MainShori::initScreen(Main& app) {
     rt::Stage& stage = player_.stage();
     const rt::DeviceInfo& device = player_.ports().device;
     ScreenInput in;
-    in.isWindows = device.os.starts_with("Windows");
+    in.isWindows = quillkit::Device::isWindows();
     in.stageWidth = stage.stageWidth();
     in.stageHeight = stage.stageHeight();
     in.screenResolutionX = in.isWindows ? in.stageWidth : device.screenWidthPx;
     in.screenResolutionY = in.isWindows ? in.stageHeight : device.screenHeightPx;
-    in.hasDynamicIsland = false;
+    in.hasDynamicIsland = quillkit::Device::hasDynamicIsland();
     in.displayHeightMax = app.displayHeightMax;
 
     const ScreenMetrics m = computeScreenMetrics(in);
@@ -260,10 +260,14 @@ void MainShori::deactivate(bool fromSystem) {
         app.so->data[KEY_LAST_LAUNCH] = unixNow();
         app.so->flush();
     }
-    // The click manager stops its move polls here.
+    if (app.myClickManager) app.myClickManager->moveTimerStopAll();
     if (app.sceneController) app.sceneController->_chudan();
-    // The sound owner pauses music and effects, the ad facade hides its
-    // ads, and the analytics, opt-in and attribution services are told here.
+    if (app.soundMaster) {
+        app.soundMaster->chudanBGM(true);
+        app.soundMaster->chudanSEAll(true);
+    }
+    // The ad facade hides its ads, and the analytics, opt-in and
+    // attribution services are told, here.
     app.deactivateCallback();
 
     rt::Mixer& mixer = player_.mixer();
@@ -292,7 +296,12 @@ void MainShori::activate(bool fromSystem) {
     app.activateCallback();
     // The opt-in, analytics and attribution services are told, push
     // permission is checked again and local notifications are cancelled
-    // here; then the sound owner resumes and the ad facade shows its ads.
+    // here.
+    if (app.soundMaster) {
+        app.soundMaster->rePlayBGM(true);
+        app.soundMaster->rePlaySEAll(true);
+    }
+    // The ad facade resumes its loads and shows its ads here.
     if (app.sceneController) app.sceneController->_active();
 
     if (rebootCheck(app)) {
@@ -314,8 +323,11 @@ bool MainShori::rebootCheck(Main& app) const {
 void MainShori::reboot(Main& app) {
     app.rebootCallback();
     chudanSystemFlg = false;
-    // The ad facade closes and resets its ads, and the sound owner stops all
-    // music and effects, here.
+    // The ad facade closes and resets its ads here.
+    if (app.soundMaster) {
+        app.soundMaster->stopBGM();
+        app.soundMaster->stopSEAll();
+    }
     if (app.sceneController && app.titleSceneClass) app.sceneController->toScene(app.titleSceneClass);
 }
 

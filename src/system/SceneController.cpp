@@ -6,9 +6,12 @@
 
 #include "Main.hpp"
 #include "lib/Loading.hpp"
+#include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "system/DataIkouPop.hpp"
 #include "system/MainShori.hpp"
+#include "system/MyClickManager.hpp"
+#include "system/MySoundManager.hpp"
 #include "system/MySqlLite.hpp"
 
 namespace tovemarsh {
@@ -133,7 +136,7 @@ void SceneController::sceneChange() {
         loading_->changeToLoading();
     raiseCover();
     loading_->startFadeOut();
-    // The sound manager releases the sounds that are not playing here.
+    if (main_.soundMaster && main_.soundMaster->sm) main_.soundMaster->sm->no_play_del_all();
     blackObiDisplay();
 }
 
@@ -256,7 +259,7 @@ void SceneController::deleteScene(Slot& slot, bool takeOffDisplay) {
     slot.scene.reset();
     slot.view.reset();
     gone.scene->_delete();
-    // The click manager drops the scene's pointer handlers here.
+    if (main_.myClickManager) main_.myClickManager->removeEventListenerAll(gone.view.get());
     if (autoDelFlg) {
         try {
             if (auto* clip = dynamic_cast<rt::MovieClip*>(gone.view.get())) clip->stop();
