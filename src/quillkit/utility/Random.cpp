@@ -32,7 +32,11 @@ std::int32_t Random::range(std::int32_t min, std::int32_t max) {
 }
 
 double Random::rangeNumber(double min, double max) {
-    return min + next() * std::fabs(max - min);
+    const double width = std::fabs(max - min);
+    const double value = min + next() * width;
+    // Rounding can carry min + r x width up to the far end: keep it out.
+    if (width > 0 && value >= min + width) return std::nextafter(min + width, min);
+    return value;
 }
 
 std::uint32_t Random::rangeUint(std::uint32_t min, std::uint32_t max) {
