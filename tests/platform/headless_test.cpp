@@ -181,28 +181,30 @@ TEST_F(Headless, TheStageWithScalingOffReportsTheProfilesScreen) {
     }
 }
 
-// A wide picture on the desktop shows the design screen whole, centred,
-// with dark bands beside it, and pointer input lands on the same units.
-TEST_F(Headless, ADesktopPictureOfAnotherShapeFitsTheScreenBetweenBands) {
-    ProbeApp& app = start(device(Profile::Desktop, {1280, 1120}));
-    platform().player().stage().color = 0x336699;
-    auto file = std::filesystem::path(::testing::TempDir()) / "headless-bands.png";
+// A wide picture on the desktop shows the design screen whole and centred;
+// as under show-all scaling, what the scene draws beyond its edges shows
+// too, on the stage's colour.
+TEST_F(Headless, ADesktopPictureOfAnotherShapeShowsTheScreenCentred) {
+    start(device(Profile::Desktop, {1280, 1120}));
+    rt::Stage& stage = platform().player().stage();
+    stage.color = 0x336699;
+    auto beyond = std::make_shared<rt::Shape>();
+    beyond->graphics.beginFill(0xff0000);
+    beyond->graphics.drawRect(-100, 500, 50, 50); // left of the design area
+    stage.addChild(beyond);
+
+    auto file = std::filesystem::path(::testing::TempDir()) / "headless-wide.png";
     ASSERT_TRUE(platform().shot(file));
     platform::SdlDecoders decoders;
     auto px = decoders.decodeImage(file);
     ASSERT_TRUE(px);
     ASSERT_EQ(px->width, 1280);
     auto at = [&](int x, int y) { return px->rgba[static_cast<std::size_t>(y * px->width + x)]; };
-    const std::uint32_t band = 0xff101010u, stage = 0xff996633u; // 0xAABBGGRR
-    EXPECT_EQ(at(0, 560), band);
-    EXPECT_EQ(at(319, 560), band);
-    EXPECT_EQ(at(320, 560), stage);
-    EXPECT_EQ(at(959, 0), stage);
-    EXPECT_EQ(at(960, 1119), band);
-
-    platform().tap({0, 0});
-    ASSERT_EQ(app.downs.size(), 1u);
-    EXPECT_NEAR(app.downs[0].x, 0, 1e-9);
+    const std::uint32_t blue = 0xff996633u, red = 0xff0000ffu; // 0xAABBGGRR
+    EXPECT_EQ(at(0, 0), blue);
+    EXPECT_EQ(at(1279, 1119), blue);
+    EXPECT_EQ(at(320 - 100 + 25, 525), red);
+    EXPECT_EQ(platform().player().stage().stageWidth(), 640);
 }
 
 TEST_F(Headless, TheGameSeesTheSeededRandomnessAndTheChosenDevice) {

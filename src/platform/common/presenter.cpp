@@ -15,7 +15,7 @@ void Presenter::setPicture(int w, int h) {
     pictureW_ = std::max(1, w);
     pictureH_ = std::max(1, h);
     fit_ = std::min(static_cast<double>(pictureW_) / screenW_, static_cast<double>(pictureH_) / screenH_);
-    // Whole pixels, so that the bands' edges are crisp.
+    // Whole pixels, so that the design area's edges fall on pixel edges.
     offsetX_ = std::floor((pictureW_ - screenW_ * fit_) / 2);
     offsetY_ = std::floor((pictureH_ - screenH_ * fit_) / 2);
     dirty_ = true;
@@ -39,21 +39,6 @@ void Presenter::draw(rt::Player& player, rt::Canvas& canvas) {
     canvas.renderTree(stage, rt::Matrix{s, 0, 0, s, origin.x * fit_ + offsetX_, origin.y * fit_ + offsetY_});
     drawnSignature_ = stage.drawSignature();
     dirty_ = false;
-
-    // The bands beside the screen.
-    const int left = static_cast<int>(offsetX_), top = static_cast<int>(offsetY_);
-    const int right = std::min(canvas.width(), static_cast<int>(std::ceil(offsetX_ + screenW_ * fit_)));
-    const int bottom = std::min(canvas.height(), static_cast<int>(std::ceil(offsetY_ + screenH_ * fit_)));
-    std::uint32_t* px = canvas.data();
-    for (int y = 0; y < canvas.height(); ++y) {
-        std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * canvas.width();
-        if (y < top || y >= bottom) {
-            std::fill(row, row + canvas.width(), kBandColour);
-            continue;
-        }
-        std::fill(row, row + std::max(0, left), kBandColour);
-        std::fill(row + std::max(0, right), row + canvas.width(), kBandColour);
-    }
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 // Shows the player's screen in a picture of another size. The game is told
 // of one screen (on the desktop the design size, whatever the window), while
 // the picture is drawn at the window's real pixels so that it stays sharp:
-// the player's screen is fitted whole into the picture, centred, with dark
-// bands where the shapes differ. On a phone the two are the same.
+// the player's screen is fitted whole into the picture and centred. As under
+// show-all scaling, the stage goes on beyond the screen's edges: the bands
+// show the stage's colour and whatever the scene draws there (the bleed of
+// the drawings made for taller screens). On a phone the two are the same.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +17,6 @@ namespace platform {
 
 class Presenter {
 public:
-    static constexpr std::uint32_t kBandColour = 0xff101010u;
-
     Presenter(int screenW, int screenH, int pictureW, int pictureH);
 
     void setPicture(int w, int h);
