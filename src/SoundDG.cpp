@@ -18,7 +18,7 @@ SoundMaster* SoundDG::master_ = nullptr;
 
 void SoundDG::regist(SoundMaster* master) {
     main_ = Main::getInstance();
-    master_ = master;
+    master_ = master ? master : main_ ? main_->soundMaster.get() : nullptr;
 }
 
 void SoundDG::unregist() {

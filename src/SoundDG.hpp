@@ -14,8 +14,9 @@ class SoundMaster;
 
 class SoundDG {
 public:
-    // Binds the facade to the application object and its sound object.
-    static void regist(SoundMaster* master);
+    // Binds the facade to the application object and its sound object
+    // (`soundMaster` of the application object unless one is given).
+    static void regist(SoundMaster* master = nullptr);
 
     static void addBGM(const std::string& name, SoundClass soundClass, double startTime, int loops,
                        double volume = 0.3, bool sugu = false);

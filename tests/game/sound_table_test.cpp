@@ -198,11 +198,12 @@ TEST_F(Table, FadesLastASecondByDefault) {
 
 TEST_F(Table, TheStaticFacadeWorksOnceRegistered) {
     using tovemarsh::SoundDG;
-    auto& m = build();
+    main->soundMaster = std::make_unique<SoundMaster>(main.get());
+    SoundMaster& m = *main->soundMaster;
     SoundDG::playSE("SE_UI1");
     EXPECT_FALSE(m.sm->se("SE_UI1")->isPlay()) << "not registered yet";
 
-    SoundDG::regist(&m);
+    SoundDG::regist(); // the application object's sound object
     SoundDG::playSE("SE_UI1");
     EXPECT_TRUE(m.sm->se("SE_UI1")->isPlay());
     SoundDG::stopSE("SE_UI1");
