@@ -95,6 +95,8 @@ public:
     double startTime() const { return startTime_; }
     // The transform the channel plays with: silent while muted.
     rt::SoundTransform soundTran() const;
+    // The player's millisecond clock at the latest start (loop restarts and
+    // resumes included); 0 before the first.
     double lastPlayTime() const { return lastPlayTime_; }
     bool isPlay() const { return playing_; }
     bool isVolumeOff() const { return volumeOff_; }

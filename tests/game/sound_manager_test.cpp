@@ -163,6 +163,17 @@ TEST_F(Manager, FadeOuts) {
     EXPECT_TRUE(sm().bgm("B")->isPlay());
 }
 
+TEST_F(Manager, AFadeOutOfMusicThatHasEndedEndsItAtOnce) {
+    sm().addBGM("ONCE", classOf("ONCE", dcSound(300)), 0, 1, 1.0);
+    sm().playBGM("ONCE");
+    ms(500);
+    ASSERT_FALSE(sm().bgm("ONCE")->isPlay());
+    sm().stopFadeBGM(1000);
+    EXPECT_EQ(sm().currentBGM(), "");
+    sm().playBGM("ONCE");
+    EXPECT_TRUE(sm().bgm("ONCE")->isPlay()) << "it can be started again by name";
+}
+
 TEST_F(Manager, MusicPausedDuringItsFadeOutStartsAfresh) {
     sm().playBGM("A");
     frames(5);
