@@ -80,9 +80,14 @@ protected:
 
     // Moves the virtual clock on, serving the network meanwhile.
     void waitMs(double ms) {
-        clock.advance(ms);
-        http->poll();
-        player->advance();
+        constexpr double kStep = 40;
+        while (ms > 0) {
+            double step = std::min(ms, kStep);
+            clock.advance(step);
+            http->poll();
+            player->advance();
+            ms -= step;
+        }
     }
 
     std::shared_ptr<platform::standin::Server> maker, table;
