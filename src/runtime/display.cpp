@@ -58,36 +58,37 @@ bool childHits(const DisplayObject& child, Point inParent) {
     return maskAllows(child, p) && child.hitsLocal(p);
 }
 
-// The pointer's search below a container; see pointerTarget().
+// The pointer's search below a container; see pointerTarget(). Interactive
+// children are searched first, topmost first, so that they still take the
+// pointer inside a sprite with a hit area. A hit area replaces the sprite's
+// own shape (its drawing and its plain shapes and bitmaps). Masks never take
+// the pointer.
 DisplayObject* pick(DisplayObject& o, Point inParent) {
-    if (!o.visible) return nullptr;
+    if (!o.visible || o.isMask()) return nullptr;
     const Matrix m = o.localMatrix();
     if (m.determinant() == 0) return nullptr;
     const Point p = m.inverted().apply(inParent);
     if (!maskAllows(o, p)) return nullptr;
     DisplayObject* self = o.mouseEnabled ? &o : nullptr;
 
-    auto* sprite = dynamic_cast<Sprite*>(&o);
-    if (sprite && sprite->hitArea()) return sprite->hitsLocal(p) ? self : nullptr;
-
     auto* container = dynamic_cast<DisplayObjectContainer*>(&o);
     if (!container) return o.hitsLocal(p) ? self : nullptr;
+    auto* sprite = dynamic_cast<Sprite*>(&o);
+    const bool hasHitArea = sprite && sprite->hitArea();
 
-    if (!container->mouseChildren) {
-        for (const auto& c : container->children())
-            if (c->visible && childHits(*c, p)) return self;
-    } else {
-        const auto& kids = container->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            DisplayObject& c = **it;
-            if (c.interactive()) {
-                if (DisplayObject* t = pick(c, p)) return t;
-            } else if (c.visible && childHits(c, p)) {
-                // A shape or bitmap hit stands for its container.
-                return self;
-            }
+    const auto& kids = container->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& c = **it;
+        if (c.isMask() || (hasHitArea && &c == sprite->hitArea().get())) continue;
+        if (container->mouseChildren && c.interactive()) {
+            if (DisplayObject* t = pick(c, p)) return t;
+        } else if (!hasHitArea && c.visible && childHits(c, p)) {
+            // The topmost thing hit is a shape or bitmap (or, without
+            // mouseChildren, any child): it stands for its container.
+            return self;
         }
     }
+    if (hasHitArea) return sprite->hitsLocal(p) ? self : nullptr;
     if (sprite && sprite->graphics.hits(p)) return self;
     return nullptr;
 }
