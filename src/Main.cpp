@@ -1,8 +1,11 @@
 #include "Main.hpp"
 
+#include "MasterData/HintData.hpp"
+#include "MasterData/ScenarioData.hpp"
 #include "SoundDG.hpp"
 #include "lib/BitmapDataMaster.hpp"
 #include "lib/Loading.hpp"
+#include "lib/Pro.hpp"
 #include "lib/SoundMaster.hpp"
 #include "lib/TapEffect/TapEffectManager.hpp"
 
@@ -113,15 +116,18 @@ void Main::startUp() {
     // The managers, in this order.
     myClickManager = std::make_unique<MyClickManager>();
     tapEffectManager = std::make_unique<TapEffectManager>(true, [this] { return screenCovered(); });
-    // The progress model is built here: it writes its first-start values on
-    // a new save, and is the lifecycle service's progress writer.
+    // The progress model writes its first-start values on a new save.
+    pro = std::make_unique<Pro>(*this);
+    mainShori->setProgressWriter([this] { pro->_loop(); });
     soundMaster = std::make_unique<SoundMaster>(this);
     SoundDG::regist(soundMaster.get());
     soundMaster->muteSet();
     soundMaster->initMasterVolume();
     bitmapDataMaster = std::make_shared<BitmapDataMaster>(*this);
     // The text loader was built with the save store; the readers of the
-    // scenario and hint tables follow here.
+    // scenario and hint tables parse their text at their first query.
+    scenarioData = std::make_unique<ScenarioData>();
+    hintData = std::make_unique<HintData>();
 
     // The install or daily-activity report.
     myDB->_install(so);
@@ -143,6 +149,9 @@ Main::~Main() {
     SoundDG::unregist();
     soundMaster.reset();
     bitmapDataMaster.reset();
+    pro.reset();
+    scenarioData.reset();
+    hintData.reset();
     mainShori.reset();
     myDB.reset();
     textManager.reset();

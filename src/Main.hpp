@@ -17,9 +17,12 @@ namespace tovemarsh {
 class BaseSharedObject;
 class BitmapDataMaster;
 class DbErrorOverlay;
+class HintData;
 class MainShori;
 class MyClickManager;
 class MyDB;
+class Pro;
+class ScenarioData;
 class SceneController;
 class SoundMaster;
 class TapEffectManager;
@@ -92,6 +95,9 @@ public:
     std::unique_ptr<SoundMaster> soundMaster;
     std::shared_ptr<BitmapDataMaster> bitmapDataMaster;
     std::unique_ptr<TextManager> textManager;
+    std::unique_ptr<Pro> pro;
+    std::unique_ptr<ScenarioData> scenarioData;
+    std::unique_ptr<HintData> hintData;
     int seUINum = 0;
     int seSelNum = 0;
     std::string scheme = "qb-" + appPrefix;
