@@ -3,6 +3,7 @@
 #include "MasterData/HintData.hpp"
 #include "MasterData/ScenarioData.hpp"
 #include "SoundDG.hpp"
+#include "TitleScene.hpp"
 #include "lib/BitmapDataMaster.hpp"
 #include "lib/Loading.hpp"
 #include "lib/Pro.hpp"
@@ -42,7 +43,9 @@ std::string sceneName(const SceneClass* c) {
 
 // The title, stage-map and game scenes, in this order, once they are built.
 GameScenes Main::gameScenes() {
-    return {};
+    GameScenes scenes;
+    scenes.title = sceneClass<TitleScene>();
+    return scenes;
 }
 
 Main* Main::getInstance() {

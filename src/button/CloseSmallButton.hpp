@@ -1,0 +1,19 @@
+// The small close button of the review request: a button of the editor's art
+// with the usual press feedback.
+#pragma once
+
+#include "button/ButtonBase.hpp"
+
+namespace tovemarsh {
+
+class CloseSmallButton : public ButtonBase {
+public:
+    static constexpr const char* CLASS_NAME = "CloseSmallButton";
+
+    CloseSmallButton(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol);
+
+protected:
+    void SetButtonData() override;
+};
+
+} // namespace tovemarsh

@@ -1,0 +1,19 @@
+// The game scene's hint button: a button of the editor's art with the usual
+// press feedback.
+#pragma once
+
+#include "button/ButtonBase.hpp"
+
+namespace tovemarsh {
+
+class HintButton : public ButtonBase {
+public:
+    static constexpr const char* CLASS_NAME = "HintButton";
+
+    HintButton(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol);
+
+protected:
+    void SetButtonData() override;
+};
+
+} // namespace tovemarsh

@@ -1,0 +1,19 @@
+// The after card's button that plays the video: a button of the editor's art
+// with the usual press feedback.
+#pragma once
+
+#include "button/ButtonBase.hpp"
+
+namespace tovemarsh {
+
+class InterButton : public ButtonBase {
+public:
+    static constexpr const char* CLASS_NAME = "InterButton";
+
+    InterButton(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol);
+
+protected:
+    void SetButtonData() override;
+};
+
+} // namespace tovemarsh

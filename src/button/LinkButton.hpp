@@ -1,0 +1,19 @@
+// The share pop-up's link button: a button of the editor's art with the usual
+// press feedback.
+#pragma once
+
+#include "button/ButtonBase.hpp"
+
+namespace tovemarsh {
+
+class LinkButton : public ButtonBase {
+public:
+    static constexpr const char* CLASS_NAME = "LinkButton";
+
+    LinkButton(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol);
+
+protected:
+    void SetButtonData() override;
+};
+
+} // namespace tovemarsh

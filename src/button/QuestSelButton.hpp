@@ -1,0 +1,19 @@
+// An entry of the quest list: a button of the editor's art with the usual
+// press feedback.
+#pragma once
+
+#include "button/ButtonBase.hpp"
+
+namespace tovemarsh {
+
+class QuestSelButton : public ButtonBase {
+public:
+    static constexpr const char* CLASS_NAME = "QuestSelButton";
+
+    QuestSelButton(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol);
+
+protected:
+    void SetButtonData() override;
+};
+
+} // namespace tovemarsh
