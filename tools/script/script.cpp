@@ -302,7 +302,7 @@ private:
         const std::string word = m[1];
         std::optional<Card>& slot = word == "after" ? afterText_ : word == "lead" ? afterLead_ : resultCard_;
         if (slot) return fail("a second " + word + ": line");
-        slot = Card{line_, checkedText(m[3].str(), "the card")};
+        slot = Card{line_, checkedText(m[2].str(), "the card")};
     }
 
     // A window, or a marker line.
@@ -460,7 +460,7 @@ private:
             return false;
         }
         if (block.items.front().kind != Item::Kind::Window) {
-            fail(block.items.front().line, what + " begins with a window, not a marker");
+            fail(block.items.front().line, what + " must begin with a window, not a marker");
             return false;
         }
         return true;
