@@ -6,7 +6,7 @@
 
 #include "Main.hpp"
 #include "app.hpp"
-#include "platform/headless/headless.hpp"
+#include "headless_app.hpp"
 #include "runtime/render.hpp"
 #include "save_fixture.hpp"
 #include "system/BaseSharedObject.hpp"
@@ -16,56 +16,12 @@
 using tovemarsh::DataIkouPop;
 using tovemarsh::Main;
 namespace fs = std::filesystem;
+using headlessapp::PopApp;
 
 namespace {
 
-class PopApp : public tovemarsh::Application {
-public:
-    PopApp(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<Main>(player, library, tovemarsh::GameScenes{})) {
-        player.stage().addChild(main);
-    }
-    ~PopApp() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<Main> main;
-};
-
-class TransferPopTest : public ::testing::Test {
+class TransferPopTest : public headlessapp::HeadlessAppTest {
 protected:
-    void SetUp() override {
-        const fs::path assets = fs::current_path() / "assets";
-        if (!fs::exists(assets / "index.json")) GTEST_SKIP() << "no asset folder here";
-        root = savetest::makeTempDir("pop");
-        install = root / "install";
-        storage = root / "storage";
-        fs::create_directories(install / "textfile");
-        fs::create_directories(storage);
-        fs::create_directory_symlink(assets, install / "assets");
-        savetest::SaveTest::writeFile(install / "textfile" / "scenarioData.txt", "タイトル\t+\t+\t+\n");
-        savetest::SaveTest::writeFile(install / "textfile" / "hintData.txt", "ヒント\n");
-        savetest::SaveTest::writeFile(install / "tovDB_Master.db", "");
-        platform::HeadlessOptions o;
-        o.profile = platform::Profile::Android;
-        o.screen = platform::ScreenSize{750, 1334};
-        o.installDir = install;
-        o.storageDir = storage;
-        headless = std::make_unique<platform::HeadlessPlatform>(o);
-        ASSERT_TRUE(headless->loadAssets());
-        restart();
-    }
-    void TearDown() override {
-        headless.reset();
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
-
-    void restart() {
-        headless->startApplication(
-            [](rt::Player& p, rt::Library& l) { return std::make_unique<PopApp>(p, l); });
-        headless->runFrames(2);
-    }
-
     DataIkouPop& pop() { return *DataIkouPop::instance(); }
     bool visible(const std::string& path) {
         auto p = pop().part(path);
@@ -83,12 +39,8 @@ protected:
         return shown;
     }
     void tap(const std::string& path) {
-        auto target = pop().part(path);
-        ASSERT_TRUE(target) << path;
-        rt::Rect r = target->getBounds(nullptr);
-        rt::Point centre = target->localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
-        headless->tap(centre);
-        headless->runFrames(2);
+        SCOPED_TRACE(path);
+        tapOn(pop().part(path));
     }
     void type(const std::string& path, const std::string& typed) {
         tap(path);
@@ -106,10 +58,6 @@ protected:
         auto it = data.find(key);
         return it == data.end() ? "(none)" : tovemarsh::toText(it->second);
     }
-    void shot(const std::string& name) { EXPECT_TRUE(headless->shot(name)); }
-
-    fs::path root, install, storage;
-    std::unique_ptr<platform::HeadlessPlatform> headless;
 };
 
 } // namespace
