@@ -1,0 +1,97 @@
+#include "Pop/QuestSelPop.hpp"
+
+#include "MCScript/SelectFrame.hpp"
+#include "Main.hpp"
+#include "button/ButtonBase.hpp"
+#include "lib/Pro.hpp"
+#include "system/MyClickManager.hpp"
+
+namespace tovemarsh {
+
+namespace {
+
+Pro* progress() {
+    Main* main = Main::getInstance();
+    return main ? main->pro.get() : nullptr;
+}
+
+} // namespace
+
+QuestSelPop::QuestSelPop(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol)
+    : BasePop(library, std::move(symbol)) {
+    findFrame();
+    if (frame) {
+        selFrame_ = frame->child<SelectFrame>("_selFrame");
+        subFrame_ = frame->child<SelectFrame>("_subFrame");
+    }
+    if (subFrame_) subFrame_->visible = false;
+    if (selFrame_)
+        for (const auto& entry : selFrame_->entries())
+            if (entry) buttons.push_back(entry);
+    moveLeft_ = addButton("_moveLeft");
+    moveRight_ = addButton("_moveRight");
+    closeButton_ = addButton("_closeButton");
+    if (auto bg = addClip("_bg"); bg && main && main->myClickManager)
+        main->myClickManager->addEventListener(bg,
+                                               [this, alive = std::weak_ptr<bool>(alive_)](rt::MouseEvent&) {
+                                                   if (alive.lock()) onButtonFlag |= BIT_CLOSE;
+                                               });
+}
+
+QuestSelPop::~QuestSelPop() {
+    *alive_ = false;
+}
+
+void QuestSelPop::Open() {
+    if (Pro* pro = progress()) stageNum = pro->GetStageNum();
+    if (selFrame_) selFrame_->SetFrameData();
+    SetDirButton();
+    if (subFrame_) subFrame_->visible = false;
+    BasePop::Open();
+}
+
+void QuestSelPop::Close() {
+    BasePop::Close();
+}
+
+void QuestSelPop::play_loop() {
+    BasePop::play_loop();
+    if (selFrame_) selFrame_->play_loop();
+    for (const auto& button : {moveLeft_, moveRight_, closeButton_})
+        if (button) button->play_loop();
+    if (selFrame_) onButtonFlag |= selFrame_->onButtonFlag & PANEL_BITS;
+    if (moveLeft_ && (moveLeft_->onButtonFlag & ButtonBase::BIT_CLICK)) onButtonFlag |= BIT_LEFT;
+    if (moveRight_ && (moveRight_->onButtonFlag & ButtonBase::BIT_CLICK)) onButtonFlag |= BIT_RIGHT;
+    if (closeButton_ && (closeButton_->onButtonFlag & ButtonBase::BIT_CLICK)) onButtonFlag |= BIT_CLOSE;
+    if (selFrame_) selFrame_->onButtonFlag = 0;
+    for (const auto& button : {moveLeft_, moveRight_, closeButton_})
+        if (button) button->onButtonFlag = 0;
+    if (subFrame_) {
+        const std::string label = subFrame_->currentFrameLabel();
+        if (label == "outEnd" || label == "outEndLeft") subFrame_->visible = false;
+    }
+}
+
+void QuestSelPop::MoveAnim(int dir) {
+    Pro* pro = progress();
+    if (!pro) return;
+    // The panel being left still shows the stage that is current now.
+    if (subFrame_) subFrame_->SetFrameData();
+    stageNum += dir == DIR_NEXT ? 1 : -1;
+    pro->SetStageNum(stageNum);
+    if (selFrame_) selFrame_->SetFrameData();
+    if (subFrame_) subFrame_->visible = true;
+    if (selFrame_) selFrame_->gotoAndPlay(dir == DIR_NEXT ? "inStart" : "inStartLeft");
+    if (subFrame_) subFrame_->gotoAndPlay(dir == DIR_NEXT ? "outStart" : "outStartLeft");
+    stageNum = pro->GetStageNum();
+    SetDirButton();
+}
+
+void QuestSelPop::SetDirButton() {
+    Pro* pro = progress();
+    if (moveLeft_) moveLeft_->visible = stageNum > 1;
+    if (moveRight_)
+        moveRight_->visible = stageNum < Pro::STAGE_MAX && pro && pro->GetStageOpen(stageNum + 1) == 1;
+}
+
+} // namespace tovemarsh

@@ -1,0 +1,419 @@
+#include "SelectScene.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "MCScript/SelectFrame.hpp"
+#include "MCScript/StageName.hpp"
+#include "MCScript/StageSelectNode.hpp"
+#include "Main.hpp"
+#include "Pop/QuestSelPop.hpp"
+#include "button/ButtonBase.hpp"
+#include "button/ButtonClasses.hpp"
+#include "lib/Pro.hpp"
+#include "lib/SoundMaster.hpp"
+#include "quillkit/core/Log.hpp"
+#include "quillkit/utility/McUtil.hpp"
+#include "system/MyClickManager.hpp"
+#include "system/MyScroll.hpp"
+#include "system/SceneController.hpp"
+
+namespace tovemarsh {
+
+namespace {
+
+void log(const std::string& text) {
+    quillkit::Log::logInfo(SelectScene::CLASS_NAME, text);
+}
+
+// The application object's library with the map's classes bound, so that
+// the map's nodes, plates, panels and buttons are built as their classes;
+// an empty library when there is no application object.
+const rt::Library& mapLibrary() {
+    if (Main* main = Main::getInstance()) {
+        rt::Library& library = main->library();
+        bindButtonClasses(library);
+        library.bind<StageSelectNode>(StageSelectNode::CLASS_NAME);
+        library.bind<StageName>(StageName::CLASS_NAME);
+        library.bind<SelectFrame>(SelectFrame::CLASS_NAME);
+        library.bind<QuestSelPop>(QuestSelPop::CLASS_NAME);
+        return library;
+    }
+    struct NoDecoders : rt::Decoders {
+        std::optional<rt::BitmapData::Pixels> decodeImage(const std::filesystem::path&) override {
+            return {};
+        }
+        std::shared_ptr<rt::Sound> openSound(const std::filesystem::path&, bool) override { return nullptr; }
+    };
+    static NoDecoders none;
+    static const rt::Library empty(none, "no-assets", 1);
+    return empty;
+}
+
+std::shared_ptr<const rt::ClipSymbol> mapSymbol() {
+    const rt::Library& library = mapLibrary();
+    auto symbol = library.clipSymbol(SelectScene::SYMBOL);
+    if (!symbol) quillkit::Log::logError(SelectScene::CLASS_NAME, "ステージマップの絵がありません。");
+    return symbol;
+}
+
+// The ad facade's part in the map: the idle and resume interstitials on,
+// and the own full-screen ad when none has been shown. An application
+// object without an ad facade shows no ads.
+template <class App> void mapAds(App& main) {
+    if constexpr (requires { main.adManager->setHouchiOn(true); }) {
+        if (!main.adManager) return;
+        main.adManager->setHouchiOn(true);
+        main.adManager->setChudanFukkiOn(true);
+        if (main.adManager->zengamenCnt == 0) main.adManager->showJishaZengamen();
+    }
+}
+
+template <class App> bool appWallShown(App& main) {
+    if constexpr (requires { main.adManager->isShownJishaWall(); }) {
+        return main.adManager && main.adManager->isShownJishaWall();
+    } else {
+        return false;
+    }
+}
+
+template <class App> void showAppWall(App& main) {
+    if constexpr (requires { main.adManager->showJishaWall(); }) {
+        if (main.adManager) main.adManager->showJishaWall();
+    }
+}
+
+// The rewarded video of the after part; without an ad facade the video
+// cannot be had, which the map answers as a failed one.
+template <class App, class Callback> void playAfterVideo(App& main, Callback callback) {
+    if constexpr (requires { main.adManager->playRewardedAd("afterAd", callback); }) {
+        if (main.adManager) {
+            main.adManager->playRewardedAd("afterAd", callback);
+            return;
+        }
+    }
+    callback(std::string("failed"));
+}
+
+} // namespace
+
+SelectScene::SelectScene()
+    : rt::MovieClip(mapLibrary(), mapSymbol())
+    , main_(Main::getInstance()) {
+    const int adjY = main_ ? main_->adjY : 0;
+    MIN_POS += adjY;
+    MAX_POS -= adjY;
+
+    stageBack_ = child<rt::MovieClip>("_stageBack");
+    scrollMask_ = getChildByName("_scrollMask");
+    jishaButton_ = child<ButtonBase>("_jishaButton");
+    menuButton_ = child<ButtonBase>("_menuButton");
+    questSelPop_ = child<QuestSelPop>("_questSelPop");
+
+    for (int n = 1; n <= STAGES && stageBack_; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        auto node = stageBack_->child<StageSelectNode>("_stage" + std::to_string(n));
+        if (!node) continue;
+        node->SetNodeBmp(n);
+        selObj[i] = node;
+        auto hit = stageBack_->child<rt::MovieClip>("_stageHitArea" + std::to_string(n));
+        if (!hit) continue;
+        selHitObj[i] = hit;
+        auto plate = stageBack_->child<StageName>("stageName" + std::to_string(n));
+        if (!plate) continue;
+        plate->SetStageName(n);
+        stageNameObj[i] = plate;
+    }
+}
+
+SelectScene::~SelectScene() {
+    *alive_ = false;
+}
+
+void SelectScene::_start() {
+    log("_start()");
+    loop_ = on(rt::EventType::EnterFrame, [this](rt::Event& event) { play_loop(event); });
+
+    // The press and release of the whole scene find the tapped stage.
+    if (!handlersSet_ && main_ && main_->myClickManager) {
+        handlersSet_ = true;
+        std::weak_ptr<bool> alive = alive_;
+        main_->myClickManager->addEventListenerDownUp(
+            shared_from_this(),
+            [this, alive](rt::MouseEvent& e) {
+                if (alive.lock()) OnScrollArea(e);
+            },
+            [this, alive](rt::MouseEvent& e) {
+                if (alive.lock()) OffScrollArea(e);
+            });
+    }
+
+    if (!layoutDone_ && main_) {
+        layoutDone_ = true;
+        const int adjY = main_->adjY;
+        for (const auto& button : {jishaButton_, menuButton_})
+            if (button) button->y -= adjY;
+        if (scrollMask_) {
+            scrollMask_->setHeight(scrollMask_->height() + adjY);
+            scrollMask_->y += adjY;
+        }
+    }
+    if (main_) mapAds(*main_);
+
+    arriveFromStage();
+    setStageLooks();
+
+    newNum = 0;
+    if (Pro* pro = main_ ? main_->pro.get() : nullptr)
+        for (int n = 1; n <= STAGES; ++n)
+            if (pro->GetStageClear(n) == 0) {
+                newNum = n;
+                break;
+            }
+
+    InitScroll();
+    frameCnt = 0;
+    if (main_ && main_->soundMaster) main_->soundMaster->playBGM(BGM);
+}
+
+void SelectScene::arriveFromStage() {
+    Pro* pro = main_ ? main_->pro.get() : nullptr;
+    if (!pro || !pro->GetNextFlag()) return;
+    const int current = pro->GetStageNum();
+    if (pro->GetOpenStageFlag() && current >= 1 && current <= STAGES) {
+        openNum = current;
+        pro->SetopenStageFlag(false);
+        pro->SetNextFlag(false);
+        if (auto& node = selObj[static_cast<std::size_t>(current)];
+            node && selHitObj[static_cast<std::size_t>(current)] &&
+            stageNameObj[static_cast<std::size_t>(current)]) {
+            node->StageOpenAnim();
+            return;
+        }
+    }
+    // A replay, or an animation that cannot start: the quest select of the
+    // current stage opens at once.
+    openNum = -1;
+    if (questSelPop_) questSelPop_->Open();
+    pro->SetNextFlag(false);
+}
+
+void SelectScene::setStageLooks() {
+    Pro* pro = main_ ? main_->pro.get() : nullptr;
+    for (int n = 1; n <= STAGES; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (!selObj[i] || !selHitObj[i] || !stageNameObj[i]) continue;
+        if (n == openNum) {
+            stageNameObj[i]->SetVisible(false);
+            continue;
+        }
+        stageNameObj[i]->SetVisible(pro && pro->GetStageOpen(n) == 1);
+        selObj[i]->SetCoverVisible();
+    }
+}
+
+void SelectScene::InitScroll() {
+    if (myScroll_) {
+        myScroll_->_remove();
+        myScroll_.reset();
+    }
+    if (!stageBack_) return;
+    SetStagePos();
+    if (scrollMask_) stageBack_->setMask(scrollMask_);
+    myScroll_ = std::make_unique<MyScroll>(stageBack_);
+    myScroll_->_start();
+    stageBack_->visible = true;
+}
+
+void SelectScene::SetStagePos() {
+    if (!stageBack_) return;
+    Pro* pro = main_ ? main_->pro.get() : nullptr;
+    int s = pro ? pro->GetStageNum() : 0;
+    if (s == 0) {
+        s = 1;
+        if (pro)
+            for (int n = 1; n <= STAGES; ++n)
+                if (pro->GetStageClear(n) == 0) {
+                    s = n;
+                    break;
+                }
+    }
+    const auto& node = s >= 1 && s <= STAGES ? selObj[static_cast<std::size_t>(s)] : nullptr;
+    if (!node) return;
+    const double y = MIN_POS - (node->y - BASE_POS);
+    stageBack_->y = y > MAX_POS ? MAX_POS : y < MIN_POS ? MIN_POS : y;
+}
+
+void SelectScene::_remove() {
+    log("_remove()");
+    loop_.reset();
+    if (main_ && main_->myClickManager) main_->myClickManager->removeEventListenerAll(this);
+    handlersSet_ = false;
+    if (myScroll_) {
+        myScroll_->_remove();
+        myScroll_.reset();
+    }
+}
+
+void SelectScene::_delete() {
+    main_ = nullptr;
+}
+
+void SelectScene::_taiki() {
+    loop_.reset();
+}
+
+void SelectScene::_fukki() {
+    loop_ = on(rt::EventType::EnterFrame, [this](rt::Event& event) { play_loop(event); });
+}
+
+double SelectScene::sceneY(const rt::MouseEvent& event) const {
+    return globalToLocal({event.stageX(), event.stageY()}).y;
+}
+
+void SelectScene::OnScrollArea(rt::MouseEvent& event) {
+    stageNum = 0;
+    touchTime = main_ ? main_->player().timeMs() : 0;
+    scrollStart = sceneY(event);
+}
+
+void SelectScene::OffScrollArea(rt::MouseEvent& event) {
+    if (!main_ || !main_->pro) return;
+    if (main_->player().timeMs() - touchTime > Pro::SCROLL_TIME) return;
+    if (std::abs(sceneY(event) - scrollStart) > Pro::SCROLL_RANGE) return;
+    for (int n = 1; n <= STAGES; ++n) {
+        const auto& hit = selHitObj[static_cast<std::size_t>(n)];
+        if (!hit || !selObj[static_cast<std::size_t>(n)] || !stageNameObj[static_cast<std::size_t>(n)])
+            continue;
+        if (main_->pro->GetStageOpen(n) != 1) continue;
+        if (hit->hitTestPoint(event.stageX(), event.stageY(), true)) {
+            stageNum = n;
+            onButtonFlag |= BIT_STAGE;
+            return;
+        }
+    }
+}
+
+bool SelectScene::anyPopShown() const {
+    // Only the quest select of the six pop-ups is part of this map so far.
+    return questSelPop_ && questSelPop_->visible;
+}
+
+void SelectScene::play_loop(rt::Event&) {
+    if (!main_) return;
+    Pro* pro = main_->pro.get();
+    if (pro) pro->_loop();
+
+    // The unlock animation holds the map still.
+    if (openNum >= 1 && openNum <= STAGES) {
+        const auto i = static_cast<std::size_t>(openNum);
+        if (selObj[i] && selObj[i]->GetIsAnim()) {
+            selObj[i]->play_loop(frameCnt);
+            ++frameCnt;
+            quillkit::McUtil::disableTap(stageBack_.get());
+            if (myScroll_) myScroll_->_stop();
+            return;
+        }
+        if (stageNameObj[i]) stageNameObj[i]->PopOpen();
+        openNum = -1;
+    }
+    if (myScroll_ && !myScroll_->startFlg) {
+        quillkit::McUtil::enableTap(stageBack_.get());
+        myScroll_->_start();
+    }
+
+    if (newNum >= 1 && newNum <= STAGES)
+        if (const auto& plate = stageNameObj[static_cast<std::size_t>(newNum)]) plate->play_loop();
+    if (myScroll_) myScroll_->play_loop();
+    dropHiddenBands();
+
+    if (jishaButton_) {
+        jishaButton_->play_loop();
+        if (jishaButton_->onButtonFlag & ButtonBase::BIT_CLICK) {
+            jishaButton_->onButtonFlag = 0;
+            showAppWall(*main_);
+            return;
+        }
+        jishaButton_->onButtonFlag = 0;
+    }
+    if (menuButton_) {
+        // The volume menu is not part of this map yet: its click is taken
+        // and dropped.
+        menuButton_->play_loop();
+        menuButton_->onButtonFlag = 0;
+    }
+
+    const bool moving = myScroll_ && myScroll_->isMoving();
+    if (!moving && !anyPopShown() && !appWallShown(*main_) && (onButtonFlag & BIT_STAGE) && stageNum != 0) {
+        if (main_->soundMaster) main_->soundMaster->playSE(SE_SELECT);
+        if (pro) pro->SetStageNum(stageNum);
+        if (questSelPop_) questSelPop_->Open();
+    }
+    onButtonFlag = 0;
+
+    if (questSelPop_ && questSelPop_->visible) stepQuestSelPop();
+}
+
+void SelectScene::stepQuestSelPop() {
+    QuestSelPop& pop = *questSelPop_;
+    pop.play_loop();
+    const int bits = pop.onButtonFlag;
+    pop.onButtonFlag = 0;
+    if (bits & QuestSelPop::BIT_CLOSE) pop.Close();
+    if (bits & QuestSelPop::BIT_QUEST_1) return SelectQuest(Pro::QUEST_1);
+    if (bits & QuestSelPop::BIT_QUEST_2) return SelectQuest(Pro::QUEST_2);
+    if (bits & QuestSelPop::BIT_QUEST_3) return SelectQuest(Pro::QUEST_3);
+    if (bits & QuestSelPop::BIT_END) return SelectQuest(Pro::QUEST_END);
+    if (bits & QuestSelPop::BIT_AFTER) {
+        std::weak_ptr<bool> alive = alive_;
+        playAfterVideo(*main_, [this, alive](const std::string& result) {
+            if (alive.lock()) AdCallBack(result);
+        });
+        return;
+    }
+    if (bits & QuestSelPop::BIT_LEFT) {
+        pop.MoveAnim(QuestSelPop::DIR_PREV);
+        SetStagePos();
+    }
+    if (bits & QuestSelPop::BIT_RIGHT) {
+        pop.MoveAnim(QuestSelPop::DIR_NEXT);
+        SetStagePos();
+    }
+}
+
+void SelectScene::SelectQuest(int num) {
+    if (!main_ || !main_->pro) return;
+    main_->pro->SetQuestNum(num);
+    main_->pro->SetLastStageNum(main_->pro->GetStageNum());
+    if (main_->sceneController && main_->scenes().game) main_->sceneController->toScene(main_->scenes().game);
+}
+
+void SelectScene::AdCallBack(const std::string& result) {
+    if (!main_ || !main_->pro) return;
+    if (result == "finished") {
+        main_->pro->intervalStage = 0;
+        main_->pro->SetQuestNum(Pro::QUEST_AFTER);
+        main_->pro->SetLastStageNum(main_->pro->GetStageNum());
+        if (main_->sceneController && main_->scenes().game)
+            main_->sceneController->toScene(main_->scenes().game);
+    }
+    // "failed" and "timeout" open the no-video notice, which this map does
+    // not hold yet; "canceled" leaves the quest select as it was.
+}
+
+// The bands of the map out of view let go of their decoded pixels, which
+// come back from the asset folder when the band is seen again.
+void SelectScene::dropHiddenBands() {
+    if (!stageBack_) return;
+    for (const auto& child : stageBack_->children()) {
+        if (child->visible) continue;
+        auto band = std::dynamic_pointer_cast<rt::MovieClip>(child);
+        if (!band || band->numChildren() != 1) continue;
+        if (auto picture = std::dynamic_pointer_cast<rt::Bitmap>(band->getChildAt(0));
+            picture && picture->bitmapData && picture->bitmapData->resident())
+            picture->bitmapData->dropPixels();
+    }
+}
+
+} // namespace tovemarsh
