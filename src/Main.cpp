@@ -2,6 +2,7 @@
 
 #include "MasterData/HintData.hpp"
 #include "MasterData/ScenarioData.hpp"
+#include "SelectScene.hpp"
 #include "SoundDG.hpp"
 #include "TitleScene.hpp"
 #include "lib/BitmapDataMaster.hpp"
@@ -45,6 +46,7 @@ std::string sceneName(const SceneClass* c) {
 GameScenes Main::gameScenes() {
     GameScenes scenes;
     scenes.title = sceneClass<TitleScene>();
+    scenes.select = sceneClass<SelectScene>();
     return scenes;
 }
 
