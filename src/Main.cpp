@@ -214,12 +214,18 @@ void Main::rebootCallback() {
 // Puts the progress back to a first start: the progress model writes its
 // first-start values again once these two keys read 0.
 void Main::ResetData() {
-    if (!so) return;
+    if (!so || !pro) return;
     so->data["ini"] = 0;
     so->data["stageIni"] = 0;
+    pro->CreatePlayData();
+    pro->InitStageData();
 }
 
 // Clears the stages 0 to 28 through the progress model.
-void Main::OpenAllData() {}
+void Main::OpenAllData() {
+    if (!pro) return;
+    for (int stage = 0; stage <= 28; ++stage)
+        pro->SetStageClear(stage);
+}
 
 } // namespace tovemarsh
