@@ -103,8 +103,8 @@ void StageSelectNode::setMaskSize(double size) {
     maskMC_->setHeight(size);
 }
 
-void StageSelectNode::setKeyAlpha(double alpha) {
-    if (key_) key_->alpha = alpha;
+void StageSelectNode::setKeyAlpha(double keyAlpha) {
+    if (key_) key_->alpha = keyAlpha;
 }
 
 } // namespace tovemarsh

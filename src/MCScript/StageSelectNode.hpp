@@ -41,7 +41,7 @@ public:
 
 private:
     void setMaskSize(double size);
-    void setKeyAlpha(double alpha);
+    void setKeyAlpha(double keyAlpha);
     bool stageOpen() const;
 
     std::shared_ptr<rt::MovieClip> imageBase_;
