@@ -241,8 +241,8 @@ void SelectScene::SetStagePos() {
     }
     const auto& node = s >= 1 && s <= STAGES ? selObj[static_cast<std::size_t>(s)] : nullptr;
     if (!node) return;
-    const double y = MIN_POS - (node->y - BASE_POS);
-    stageBack_->y = y > MAX_POS ? MAX_POS : y < MIN_POS ? MIN_POS : y;
+    const double placed = MIN_POS - (node->y - BASE_POS);
+    stageBack_->y = placed > MAX_POS ? MAX_POS : placed < MIN_POS ? MIN_POS : placed;
 }
 
 void SelectScene::_remove() {
