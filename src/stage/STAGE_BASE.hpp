@@ -138,8 +138,12 @@ public:
     rt::Point GetTouchPosition() const;
     virtual bool GetClearFlag();
     int GetMissCharNum() const { return missCharNum; }
+    // Starts the next animation clip; a row whose clip cannot play to a
+    // watched end is logged and passed over at once (`animEndFlag` is set).
     void StartAnimation();
     int GetAnimNum() const { return onAnimNum; }
+    // Whether clip `animNum` can be started and will be seen to end.
+    bool IsPlayableAnim(int animNum) const;
     void SetCharName(const std::string& charName);
     void SetAllMeido();
     virtual void ScrollStage(int dir);
@@ -184,8 +188,6 @@ protected:
     // a clip counts when an "animEnd" watch names it; a part that watches by
     // its own `play_loop` alone is taken at its word.
     virtual bool WatchesAnim(int animNum) const;
-    // Whether clip `animNum` can be started and will be seen to end.
-    bool IsPlayableAnim(int animNum) const;
 
     // Direct children by instance name; null when the part does not place one.
     std::shared_ptr<rt::DisplayObject> FindChild(const std::string& instanceName) const;
