@@ -110,6 +110,8 @@ SelectScene::SelectScene()
     jishaButton_ = child<ButtonBase>("_jishaButton");
     menuButton_ = child<ButtonBase>("_menuButton");
     questSelPop_ = child<QuestSelPop>("_questSelPop");
+    // The scene's timeline shows what it places; a pop-up waits hidden.
+    if (questSelPop_) questSelPop_->visible = false;
 
     for (int n = 1; n <= STAGES && stageBack_; ++n) {
         const auto i = static_cast<std::size_t>(n);
