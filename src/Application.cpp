@@ -1,6 +1,8 @@
 // The game as the platform starts it: the application object on the stage.
 #include <memory>
+#include <ostream>
 
+#include "GameDrive.hpp"
 #include "Main.hpp"
 #include "app.hpp"
 
@@ -18,6 +20,9 @@ public:
     ~GameApplication() override {
         if (main_->parent()) main_->parent()->removeChild(main_);
     }
+
+    std::string stateJson() const override { return GameDrive::stateJson(*main_); }
+    std::vector<DriveCommand> driveCommands() override { return GameDrive::commands(*main_); }
 
 private:
     rt::Player& player_;

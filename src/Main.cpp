@@ -1,5 +1,6 @@
 #include "Main.hpp"
 
+#include "GameScene.hpp"
 #include "MasterData/HintData.hpp"
 #include "MasterData/ScenarioData.hpp"
 #include "SelectScene.hpp"
@@ -47,6 +48,7 @@ GameScenes Main::gameScenes() {
     GameScenes scenes;
     scenes.title = sceneClass<TitleScene>();
     scenes.select = sceneClass<SelectScene>();
+    scenes.game = sceneClass<GameScene>();
     return scenes;
 }
 

@@ -117,6 +117,7 @@ void TalkWindow::SetTexts(const std::string& speaker, const std::string& talk) {
     nextFlag = false;
     touchUI_->visible = false;
     stopFlag = true;
+    ++textsShown_;
     SoundDG::playSE(SE_TYPING);
 }
 

@@ -57,6 +57,8 @@ public:
     const rt::DisplayObjectPtr& touchUI() const { return touchUI_; }
     const rt::DisplayObjectPtr& hitBox() const { return hitBox_; }
     TextWrite& writer() { return *textWrite_; }
+    // How many texts the window has been given.
+    int textsShown() const { return textsShown_; }
 
 private:
     void findOrMakeParts();
@@ -71,6 +73,7 @@ private:
     rt::TextFormat nameFormat_;
     std::unique_ptr<TextWrite> textWrite_;
     int speechSize_ = sizeDefault;
+    int textsShown_ = 0;
 };
 
 } // namespace tovemarsh

@@ -1,0 +1,145 @@
+#include "GameDrive.hpp"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+#include "GameScene.hpp"
+#include "MCScript/TalkWindow.hpp"
+#include "Main.hpp"
+#include "MasterData/ScenarioData.hpp"
+#include "common/TextWrite.hpp"
+#include "lib/Pro.hpp"
+#include "system/SceneController.hpp"
+
+namespace tovemarsh {
+
+namespace {
+
+// Guards against a table whose conversation never reaches its end.
+constexpr int kMaxReadRows = 10000;
+constexpr int kMaxTypingFrames = 100000;
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (u < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+GameScene* gameOf(Main& main) {
+    if (!main.sceneController) return nullptr;
+    return dynamic_cast<GameScene*>(main.sceneController->getStartScene());
+}
+
+std::string partName(int quest) {
+    if (quest == Pro::QUEST_END) return "END";
+    if (quest == Pro::QUEST_AFTER) return "AFTER";
+    return std::to_string(quest);
+}
+
+std::optional<int> partNumber(const std::string& word) {
+    if (word == "END") return Pro::QUEST_END;
+    if (word == "AFTER") return Pro::QUEST_AFTER;
+    if (word == "1" || word == "2" || word == "3") return word[0] - '0';
+    return std::nullopt;
+}
+
+std::string gotoPart(Main& main, const std::vector<std::string>& args) {
+    int stage = 0;
+    const std::string& s = args[0];
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), stage);
+    if (ec != std::errc() || end != s.data() + s.size() || stage < 1 || stage > Pro::STAGE_MAX)
+        return "STAGE must be a number from 1 to " + std::to_string(Pro::STAGE_MAX);
+    const auto part = partNumber(args[1]);
+    if (!part) return "PART must be 1, 2, 3, END or AFTER";
+    if (!main.pro || !main.sceneController || !main.scenes().game) return "the game is not running";
+    main.pro->SetStageNum(stage);
+    main.pro->SetQuestNum(*part);
+    main.sceneController->toScene(main.scenes().game);
+    return {};
+}
+
+// Taps on through the conversation shown now: each row is typed out at once
+// and printed as "speaker: line". It stops where taps no longer lead on: at
+// puzzle mode, a wait, an animation or the fade of the part's end.
+std::string read(Main& main, std::ostream& out) {
+    GameScene* game = gameOf(main);
+    if (!game) return "no game scene is running";
+    TalkWindow& talk = *game->talkWindow();
+    int printed = -1;
+    for (int rows = 0; rows < kMaxReadRows; ++rows) {
+        if (game->currentTag != GameScene::NONE || game->questFlag || !talk.visible || game->leaving()) break;
+        talk.FastTextMove();
+        for (int i = 0; i < kMaxTypingFrames && talk.writer().isStart(); ++i)
+            talk.writer().writeLoop();
+        talk.play_loop();
+        if (talk.textsShown() != printed) {
+            printed = talk.textsShown();
+            const std::string name = talk.nameFrame()->visible ? talk.nameText()->text() : "";
+            out << name << ": " << talk.talkText()->text() << "\n";
+        }
+        game->CheckNextTag();
+        ++game->speechNum;
+    }
+    if (game->questFlag)
+        out << "(puzzle)\n";
+    else if (game->currentTag == GameScene::WAITING)
+        out << "(wait)\n";
+    else if (game->currentTag == GameScene::NONE && !talk.visible)
+        out << "(animation)\n";
+    else
+        out << "(end)\n";
+    return {};
+}
+
+} // namespace
+
+std::string GameDrive::stateJson(Main& main) {
+    std::ostringstream json;
+    const SceneClass* scene = main.sceneController ? main.sceneController->getStartClass() : nullptr;
+    json << "{\"scene\":" << (scene ? quoted(scene->name()) : "null");
+    GameScene* game = gameOf(main);
+    const int stage = game ? game->stageNum : main.pro ? main.pro->GetStageNum() : 0;
+    const int quest = game ? game->questNum : main.pro ? main.pro->GetQuestNum() : 0;
+    const bool after = game && game->afterFlag;
+    const bool end = game && game->stageEndFlag;
+    json << ",\"stage\":" << stage;
+    json << ",\"part\":" << quoted(after ? "AFTER" : end ? "END" : partName(quest));
+    json << ",\"puzzle\":" << (game && game->questFlag ? "true" : "false");
+    std::string question;
+    if (game && game->questText && !after && !end) question = game->questText->text();
+    json << ",\"question\":" << quoted(question);
+    json << ",\"popups\":[";
+    if (game) {
+        const auto names = game->visiblePopups();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            json << (i ? "," : "") << quoted(names[i]);
+    }
+    json << "]}";
+    return json.str();
+}
+
+std::vector<DriveCommand> GameDrive::commands(Main& main) {
+    return {
+        {"goto", "goto STAGE PART", 2, 2,
+         [&main](const std::vector<std::string>& args, std::ostream&) { return gotoPart(main, args); }},
+        {"read", "read", 0, 0,
+         [&main](const std::vector<std::string>&, std::ostream& out) { return read(main, out); }},
+    };
+}
+
+} // namespace tovemarsh

@@ -1,0 +1,738 @@
+#include "GameScene.hpp"
+
+#include <stdexcept>
+
+#include "MCScript/TalkWindow.hpp"
+#include "Main.hpp"
+#include "MasterData/ScenarioData.hpp"
+#include "Pop/LogPop.hpp"
+#include "button/ButtonClasses.hpp"
+#include "button/GameDecButton.hpp"
+#include "button/HintButton.hpp"
+#include "button/LogButton.hpp"
+#include "button/MenuButton.hpp"
+#include "button/SelBackButton.hpp"
+#include "button/StageMoveButton.hpp"
+#include "lib/Pro.hpp"
+#include "lib/SoundMaster.hpp"
+#include "quillkit/core/Log.hpp"
+#include "quillkit/utility/Str.hpp"
+#include "stage/STAGE_BASE.hpp"
+#include "system/MyClickManager.hpp"
+#include "system/SceneController.hpp"
+
+// The cards of the visit (title, fade cover, clear, after, result, ending),
+// the hint, share and friend-page pop-ups, the menu and the no-video notice
+// are not part of the game yet. Where the scene would open, close or step
+// one of them, the place is marked "card:"; the states that wait for a card
+// go on as if it had not been opened (no fade runs) or wait where the card
+// would be shown.
+
+namespace tovemarsh {
+
+namespace {
+
+constexpr const char* kTagPlain = "+";
+constexpr const char* kTagEnd = "end";
+constexpr const char* kTagSmall = "small";
+constexpr const char* kTagBig = "big";
+constexpr const char* kTagStageEnd = "stage_end";
+constexpr const char* kTagAfterEnd = "after_end";
+constexpr const char* kTagAfterText = "after_text";
+constexpr const char* kTagDelayShort = "delay_24";
+constexpr const char* kTagDelayLong = "delay_48";
+constexpr const char* kEmptyCell = "+";
+
+// Where the plain stand-ins of the scene's parts go, in design units.
+constexpr rt::Rect kStageTextBox{40, 24, 320, 40};
+constexpr rt::Rect kQuestTextBox{28, 22, 584, 90};
+// The zones that turn the arrow: the left and right edges and the top band.
+constexpr std::array<rt::Rect, 3> kDecZones{{{0, -80, 120, 1350}, {520, -80, 120, 1350}, {0, -80, 640, 250}}};
+
+void log(const std::string& text) {
+    quillkit::Log::logInfo(GameScene::CLASS_NAME, text);
+}
+void logError(const std::string& text) {
+    quillkit::Log::logError(GameScene::CLASS_NAME, text);
+}
+
+std::string noPlus(std::string cell) {
+    return cell == kEmptyCell ? std::string() : cell;
+}
+
+std::shared_ptr<rt::Sprite> zone(const rt::Rect& r, const std::string& name) {
+    auto sprite = std::make_shared<rt::Sprite>();
+    sprite->graphics.beginFill(0xffffff, 0);
+    sprite->graphics.drawRect(r.x, r.y, r.width, r.height);
+    sprite->graphics.endFill();
+    sprite->name = name;
+    sprite->mouseEnabled = false;
+    return sprite;
+}
+
+std::shared_ptr<rt::TextField> plainField(const rt::Rect& box, double size, std::uint32_t colour) {
+    auto field = std::make_shared<rt::TextField>();
+    field->x = box.x;
+    field->y = box.y;
+    field->setFieldSize(box.width, box.height);
+    field->defaultTextFormat.size = size;
+    field->defaultTextFormat.color = colour;
+    field->multiline = true;
+    field->wordWrap = true;
+    field->mouseEnabled = false;
+    return field;
+}
+
+// A clip of the library by symbol, or an empty clip of that instance name.
+std::shared_ptr<rt::MovieClip> placeClip(const rt::Library& lib, const char* symbol, const char* instance) {
+    auto clip = lib.hasSymbol(symbol) ? lib.createClip(symbol) : nullptr;
+    if (!clip) clip = std::make_shared<rt::MovieClip>();
+    clip->name = instance;
+    return clip;
+}
+
+// A clip's text field by instance name, made plain when the art lacks it.
+std::shared_ptr<rt::TextField> fieldOf(rt::MovieClip& clip, const char* name, const rt::Rect& box,
+                                       double size, std::uint32_t colour) {
+    if (auto field = clip.child<rt::TextField>(name)) return field;
+    auto field = plainField(box, size, colour);
+    field->name = name;
+    clip.addChild(field);
+    return field;
+}
+
+template <class T>
+std::shared_ptr<T> makeButton(const rt::Library& lib, const char* symbol, const char* instance) {
+    auto button = std::make_shared<T>(lib, lib.clipSymbol(symbol));
+    button->name = instance;
+    return button;
+}
+
+void stepButton(ButtonBase* button, const std::function<void()>& onClick) {
+    if (!button) return;
+    button->play_loop();
+    const bool clicked = (button->onButtonFlag & ButtonBase::BIT_CLICK) != 0;
+    button->onButtonFlag = 0;
+    if (clicked) onClick();
+}
+
+} // namespace
+
+GameScene::GameScene()
+    : main_(*Main::getInstance())
+    , pro_(*main_.pro)
+    , scenario_(*main_.scenarioData) {
+    bindButtonClasses(main_.library());
+    buildParts();
+    if (skipButton_) skipButton_->visible = Pro::DEBUG_MODE == 1;
+    leftButton_->visible = false;
+    rightButton_->visible = false;
+    for (const auto& area : decAreas_)
+        area->mouseEnabled = false;
+    missNum.fill(1);
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::buildParts() {
+    const rt::Library& lib = main_.library();
+    stageBack_ = std::make_shared<rt::MovieClip>();
+    stageBack_->name = "_stageBack";
+    addChild(stageBack_);
+    if (lib.hasSymbol("PaperOverlay")) addChild(lib.createClip("PaperOverlay"));
+
+    for (std::size_t i = 0; i < decAreas_.size(); ++i)
+        decAreas_[i] = addChild(zone(kDecZones[i], "_decArea" + std::to_string(i + 1)));
+
+    stageWindow_ = addChild(placeClip(lib, "StageWindow", "_stageWindow")) ? stageWindow_ : nullptr;
+    stageWindow_ = std::static_pointer_cast<rt::MovieClip>(getChildByName("_stageWindow"));
+    stageText_ = fieldOf(*stageWindow_, "_stageText", kStageTextBox, 25, 0xf3e9d2);
+    questTab1_ = std::static_pointer_cast<rt::MovieClip>(addChild(placeClip(lib, "QuestTab", "_questTab")));
+    questTab2_ = std::static_pointer_cast<rt::MovieClip>(addChild(placeClip(lib, "QuestTabs", "_questTabs")));
+    for (const auto& tab : {questTab1_, questTab2_}) {
+        fieldOf(*tab, "_text", kQuestTextBox, 27, 0x211d33);
+        tab->visible = false;
+    }
+
+    talkWindow_ = std::make_shared<TalkWindow>(lib, lib.clipSymbol(TalkWindow::SYMBOL));
+    talkWindow_->name = "_talkWindow";
+    addChild(talkWindow_);
+
+    menuButton_ = makeButton<MenuButton>(lib, "MenuButton", "_menuButton");
+    hintButton_ = makeButton<HintButton>(lib, "HintButton", "_hintButton");
+    logButton_ = makeButton<LogButton>(lib, "LogButton", "_logButton");
+    skipButton_ = makeButton<SelBackButton>(lib, "SelBackButton", "_skipButton");
+    leftButton_ = makeButton<StageMoveButton>(lib, "StageMoveLeft", "_leftButton");
+    rightButton_ = makeButton<StageMoveButton>(lib, "StageMoveRight", "_rightButton");
+    for (const auto& button : {menuButton_, hintButton_, logButton_, skipButton_, leftButton_, rightButton_})
+        addChild(button);
+    hintButton_->visible = false;
+
+    decButton_ = std::make_shared<GameDecButton>(lib, lib.clipSymbol(GameDecButton::SYMBOL));
+    decButton_->name = "_decButton";
+    decButton_->visible = false;
+    addChild(decButton_);
+
+    footerCover_ = addChild(placeClip(lib, "FooterCover", "_footerCover"));
+    coverTop_ = addChild(placeClip(lib, "CoverTop", "_coverTop"));
+
+    // card: _openingPop, _fadePop, _clearPop, _afterPop, _resultPop,
+    // _hintPop, _sharePop, _linePop, _gameEndPop, _menuPop, _noAdPop.
+    logPop_ = std::make_shared<LogPop>(lib, lib.clipSymbol(LogPop::SYMBOL));
+    logPop_->name = "_logPop";
+    addChild(logPop_);
+}
+
+// ---------------------------------------------------------------------------
+// The scene interface
+
+void GameScene::_start() {
+    frameHandler_ = on(rt::EventType::EnterFrame, [this](rt::Event& e) { play_loop(e); });
+    scenario_.ResetLogText();
+    if (!SetStageData()) return;
+    decButton_->visible = false;
+    stageText_->setText("STAGE " + quillkit::Str::zeroPadding(stageNum, 2) + " " +
+                        scenario_.GetTitle(stageNum));
+    // The ad facade switches the idle and resume interstitials on here and
+    // shows the banner, once it is part of the game.
+    adjustUI();
+    currentTag = OPENING;
+    footerCover_->visible = false;
+    // card: the fade cover is held black (SetReadyFadeOut).
+}
+
+void GameScene::play_loop(rt::Event&) {
+    step();
+}
+
+void GameScene::_remove() {
+    frameHandler_.reset();
+    if (main_.myClickManager) main_.myClickManager->removeEventListenerAll(this);
+    if (main_.soundMaster) main_.soundMaster->stopSEAll();
+}
+
+void GameScene::_delete() {
+    std::function<void(rt::DisplayObjectContainer&)> stopAll = [&](rt::DisplayObjectContainer& c) {
+        if (auto* clip = dynamic_cast<rt::MovieClip*>(&c)) clip->stop();
+        for (const auto& child : c.children())
+            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child.get())) stopAll(*inner);
+    };
+    stopAll(*this);
+    stageBack_->removeChildren();
+    stageBase.reset();
+}
+
+void GameScene::_taiki() {
+    frameHandler_.reset();
+    if (main_.soundMaster) main_.soundMaster->stopBGM();
+}
+
+void GameScene::_fukki() {
+    frameHandler_ = on(rt::EventType::EnterFrame, [this](rt::Event& e) { play_loop(e); });
+}
+
+void GameScene::_chudan() {
+    frameHandler_.reset();
+}
+
+void GameScene::_active() {
+    frameHandler_.reset();
+    frameHandler_ = on(rt::EventType::EnterFrame, [this](rt::Event& e) { play_loop(e); });
+}
+
+void GameScene::adjustUI() {
+    const double adjY = main_.adjY;
+    for (const rt::DisplayObjectPtr& up :
+         {rt::DisplayObjectPtr(menuButton_), rt::DisplayObjectPtr(hintButton_),
+          rt::DisplayObjectPtr(logButton_), rt::DisplayObjectPtr(stageWindow_),
+          rt::DisplayObjectPtr(skipButton_), decAreas_[2], coverTop_, rt::DisplayObjectPtr(questTab1_),
+          rt::DisplayObjectPtr(questTab2_)})
+        up->y -= adjY;
+    talkWindow_->y += adjY;
+    footerCover_->y += adjY;
+}
+
+// ---------------------------------------------------------------------------
+// Setting up a part
+
+bool GameScene::SetStageData() {
+    stageNum = pro_.GetStageNum();
+    questNum = pro_.GetQuestNum();
+    pro_.lastQuestNum = questNum;
+    afterFlag = pro_.GetAfterFlag();
+    stageEndFlag = pro_.GetEndFlag();
+    missNum.fill(1);
+
+    std::string question;
+    try {
+        question = scenario_.GetQuestText(stageNum, questNum);
+    } catch (const std::out_of_range&) {
+        question.clear();
+    }
+    const bool twoLines = question.find('\n') != std::string::npos;
+    questTab = twoLines ? questTab2_ : questTab1_;
+    questTab1_->visible = !twoLines;
+    questTab2_->visible = twoLines;
+    questText = questTab->child<rt::TextField>("_text");
+    if (questText) questText->setText("Q" + std::to_string(questNum) + "." + question);
+
+    if (stageBase && main_.myClickManager) main_.myClickManager->removeEventListenerAll(stageBase.get());
+    stageBack_->removeChildren();
+    stageBase.reset();
+    SetQuestInfoUI(false);
+
+    std::string title;
+    try {
+        title = scenario_.GetTitle(stageNum);
+    } catch (const std::out_of_range&) {
+        title.clear();
+    }
+    const std::string part = afterFlag ? "AFTER" : stageEndFlag ? "END" : std::to_string(questNum);
+    const std::string className = "STAGE_" + title + "_" + part;
+    stageBase = title.empty() ? nullptr : STAGE_BASE::createPart(main_.library(), className);
+    if (!stageBase) {
+        toTitle();
+        return false;
+    }
+    stageBack_->addChild(stageBase);
+
+    const std::string startTag = afterFlag      ? kTagAfterEnd
+                                 : stageEndFlag ? kTagStageEnd
+                                                : "question_" + std::to_string(questNum);
+    const int start = rowOfTag(startTag);
+    if (start < 0) {
+        // Nothing goes on with a part whose conversation cannot be found.
+        toTitle();
+        return false;
+    }
+    scenario_.SetLogString();
+    speechNum = start + 1;
+    questFlag = false;
+    // card: question 1 opens the title card (OpeningPop.Open); every caller
+    // then holds the fade cover black.
+    talkWindow_->visible = false;
+    leftButton_->visible = false;
+    rightButton_->visible = false;
+    return true;
+}
+
+void GameScene::toTitle() {
+    leaving_ = true;
+    if (main_.sceneController && main_.scenes().title) main_.sceneController->toScene(main_.scenes().title);
+}
+
+void GameScene::toSelect() {
+    if (main_.sceneController && main_.scenes().select) main_.sceneController->toScene(main_.scenes().select);
+}
+
+void GameScene::FadeReady() {
+    currentTag = FADE_IN;
+    // The banner is hidden here once the ad facade is part of the game.
+    footerCover_->visible = false;
+    // card: the fade cover opens as type 0 (to black).
+}
+
+void GameScene::SetQuestInfoUI(bool flag) {
+    if (questTab) questTab->visible = flag;
+    hintButton_->visible = flag;
+    stageWindow_->visible = !flag;
+    if (skipButton_) skipButton_->visible = !flag && Pro::DEBUG_MODE == 1;
+}
+
+// ---------------------------------------------------------------------------
+// The frame step
+
+void GameScene::step() {
+    if (leaving_) return;
+    pro_._loop();
+    stateStep();
+    if (leaving_) return;
+    buttonSteps();
+    if (leaving_) return;
+    if (stageBase && stageBase->animEndFlag) {
+        stageBase->animEndFlag = false;
+        afterAnimation();
+    }
+    if (talkWindow_->visible) {
+        talkWindow_->play_loop();
+        if (talkWindow_->onButtonFlag & TalkWindow::BIT_TAP) {
+            if (talkWindow_->nextFlag) {
+                CheckNextTag();
+                ++speechNum;
+            } else {
+                talkWindow_->FastTextMove();
+            }
+        }
+    }
+    talkWindow_->onButtonFlag = 0;
+    popupSteps();
+    if (leaving_) return;
+    if (stageBase) stageBase->play_loop();
+    stageInput();
+}
+
+void GameScene::stateStep() {
+    switch (currentTag) {
+    case OPENING:
+        // card: waits while the title card animates, then the fade cover
+        // opens as type 1 (the reveal).
+        currentTag = FADE_OUT;
+        break;
+    case FADE_IN:
+        // card: once the fade cover has stopped, the card that nextTag names
+        // opens.
+        if (nextTag == CLEAR_POP || nextTag == AFTER_POP) ++pro_.intervalStage;
+        currentTag = nextTag;
+        break;
+    case FADE_OUT:
+        currentTag = NONE;
+        StartWriting();
+        // The banner is shown here once the ad facade is part of the game;
+        // outside review mode the footer cover goes with it.
+        footerCover_->visible = true;
+        break;
+    case WAITING:
+        if (--delayFlag < 0) {
+            talkWindow_->visible = true;
+            currentTag = NONE;
+            CheckNextTag();
+            ++speechNum;
+        }
+        break;
+    case CLEAR_POP:
+    case AFTER_POP:
+        // card: these wait until their card is no longer visible.
+    case RESULT_POP:
+    case NONE:
+    default:
+        break;
+    }
+}
+
+void GameScene::buttonSteps() {
+    stepButton(skipButton_.get(), [this] { debugSkip(); });
+
+    decButton_->play_loop();
+    const int dec = decButton_->onButtonFlag;
+    decButton_->onButtonFlag = 0;
+    if (dec & GameDecButton::BIT_CLICK) {
+        judgeDecision();
+        if (leaving_) return;
+    }
+    if (dec & GameDecButton::BIT_CANCEL) decButton_->visible = false;
+
+    // card: the menu and hint pop-ups open from their buttons.
+    stepButton(menuButton_.get(), [] {});
+    stepButton(hintButton_.get(), [] {});
+    stepButton(logButton_.get(), [this] { logPop_->Open(); });
+    const auto slide = [this](int dir) {
+        decButton_->visible = false;
+        if (stageBase) stageBase->ScrollStage(dir);
+        SetMoveButtons();
+    };
+    stepButton(leftButton_.get(), [&] { slide(1); });
+    stepButton(rightButton_.get(), [&] { slide(-1); });
+}
+
+void GameScene::popupSteps() {
+    // card: the hint and menu pop-ups, the clear card, the title card and the
+    // fade cover, the after and result cards come first, in this order.
+    logPop_->play_loop();
+    if (logPop_->visible && (logPop_->onButtonFlag & LogPop::BIT_CLOSE)) logPop_->Close();
+    logPop_->onButtonFlag = 0;
+    // card: the friend-page and share pop-ups, the ending card and the
+    // no-video notice follow.
+}
+
+// ---------------------------------------------------------------------------
+// Puzzle mode: the arrow, the decision and the reactions
+
+void GameScene::stageInput() {
+    if (!stageBase) return;
+    const int bits = stageBase->onButtonFlag;
+    stageBase->onButtonFlag = 0;
+    if (!stageBase->visible || !questFlag) return;
+    if (bits & STAGE_BASE::BUTTON_TAP) {
+        const rt::Point p = stageBase->GetTouchPosition();
+        const rt::Point onScene = globalToLocal(stageBase->localToGlobal(p));
+        int dir = GameDecButton::DIR_UP;
+        const std::array<int, 3> dirs{GameDecButton::DIR_RIGHT, GameDecButton::DIR_LEFT,
+                                      GameDecButton::DIR_DOWN};
+        for (std::size_t i = 0; i < decAreas_.size(); ++i) {
+            if (decAreas_[i]->getBounds(this).contains(onScene)) {
+                dir = dirs[i];
+                break;
+            }
+        }
+        decButton_->SetDir(dir);
+        decButton_->x = onScene.x;
+        decButton_->y = onScene.y;
+        decButton_->visible = true;
+    }
+    if (bits & STAGE_BASE::BUTTON_SWIPE) {
+        decButton_->visible = false;
+        stageBase->ScrollStage(0);
+        SetMoveButtons();
+    }
+}
+
+void GameScene::judgeDecision() {
+    if (!stageBase) return;
+    const bool right = stageBase->GetClearFlag();
+    // A right tap, or a decision that met the part's own clearing rule.
+    if ((right || pro_.GetClearFlag()) && main_.soundMaster) main_.soundMaster->playSE(SE_RIGHT);
+    if (right)
+        ClearAction();
+    else
+        playMissBlock();
+    questFlag = false;
+}
+
+void GameScene::playMissBlock() {
+    decButton_->visible = false;
+    const std::string prefix = "question_" + std::to_string(questNum) + "_";
+    const auto header = [&](int key, int block) {
+        return rowOfTag(prefix + std::to_string(key) + "_" + std::to_string(block));
+    };
+    // The block to play for a key: its counter's, else the one before (the
+    // last block repeats); none when the key has no block at all.
+    const auto blockRow = [&](int key) {
+        const auto k = static_cast<std::size_t>(key);
+        if (header(key, missNum[k]) < 0) missNum[k] = missNum[k] - 1;
+        return missNum[k] >= 1 ? header(key, missNum[k]) : -1;
+    };
+    int key = stageBase->GetMissCharNum();
+    if (key < 1 || key > MISS_KEYS) key = 1;
+    int row = blockRow(key);
+    if (row < 0 && key != 1) {
+        // A key without reactions of its own plays those of key 1.
+        missNum[static_cast<std::size_t>(key)] = 1;
+        key = 1;
+        row = blockRow(key);
+    }
+    if (row < 0) {
+        logError("反応の行がありません: " + prefix + std::to_string(key) + "_" +
+                 std::to_string(missNum[static_cast<std::size_t>(key)]));
+        missNum[static_cast<std::size_t>(key)] = 1;
+        MysteryMode();
+        return;
+    }
+    speechNum = row + 1;
+    SetText(false);
+    ++speechNum;
+    talkWindow_->visible = true;
+    ++missNum[static_cast<std::size_t>(key)];
+}
+
+void GameScene::ClearAction() {
+    decButton_->visible = false;
+    nextTag = CLEAR_POP;
+    FadeReady();
+}
+
+void GameScene::SetMoveButtons() {
+    leftButton_->visible = false;
+    rightButton_->visible = false;
+    if (!stageBase || (stageNum != Pro::STAGE_SLIDE_1 && stageNum != Pro::STAGE_SLIDE_2)) return;
+    rightButton_->visible = stageBase->GetCurrentScreenNum() > 1;
+    leftButton_->visible = stageBase->GetCurrentScreenNum() < stageBase->GetSlideNum();
+}
+
+// The clear card's next button: the next question, or the end part after
+// the last one, in the same visit.
+void GameScene::clearNext() {
+    if (pro_.intervalStage >= 2 && pro_.lastQuestNum == Pro::QUEST_2) {
+        pro_.intervalStage = 0;
+        if (main_.sceneController) main_.sceneController->showInterNow("AdInter");
+    }
+    int count = 0;
+    try {
+        count = scenario_.GetQuestCount(stageNum);
+    } catch (const std::out_of_range&) {
+        count = 0;
+    }
+    if (count <= questNum) {
+        pro_.SetEndFlag(true);
+        questNum = Pro::QUEST_END;
+        pro_.SetQuestNum(Pro::QUEST_END);
+    } else {
+        ++questNum;
+        pro_.SetQuestNum(questNum);
+    }
+    if (!SetStageData()) return;
+    // card: the clear card closes and the fade cover is held black.
+}
+
+void GameScene::AdFinished() {
+    pro_.SetQuestNum(Pro::QUEST_AFTER);
+    if (!SetStageData()) return;
+    // card: the result and after cards close; the fade cover is held black.
+}
+
+void GameScene::ShowHintAd(const std::string& result) {
+    // card: "finished" unlocks the hint of the hint pop-up; "failed" and
+    // "timeout" open the no-video notice.
+    log("ShowHintAd() @ " + result);
+}
+
+void GameScene::ShowRewardAd(const std::string& result) {
+    log("ShowRewardAd() @ " + result);
+    if (result == "finished") {
+        AdFinished();
+        pro_.intervalStage = 0;
+    }
+    // card: "failed" and "timeout" open the no-video notice.
+}
+
+// ---------------------------------------------------------------------------
+// The conversation
+
+void GameScene::StartWriting() {
+    talkWindow_->visible = true;
+    CheckNextTag();
+    ++speechNum;
+}
+
+bool GameScene::playableAnim(int num) const {
+    auto clip =
+        stageBase ? stageBase->child<rt::MovieClip>(STAGE_BASE::NAME_ANIM + std::to_string(num)) : nullptr;
+    return clip && clip->frameOfLabel(STAGE_BASE::LABEL_ANIM_START) &&
+           clip->frameOfLabel(STAGE_BASE::LABEL_ANIM_END);
+}
+
+void GameScene::CheckNextTag() {
+    const std::string tag = tagAt(speechNum);
+    const int anim = stageBase ? stageBase->GetAnimNum() : 0;
+    if (tag == kTagPlain) {
+        talkWindow_->SetSizeDefault();
+        SetText();
+    } else if (tag == "anim_" + std::to_string(anim)) {
+        if (playableAnim(anim)) {
+            stageBase->StartAnimation();
+            talkWindow_->visible = false;
+        } else {
+            // The row is passed like an unknown one, so that the
+            // conversation goes on with the next tap.
+            logError("アニメーションを再生できません: " + stageBase->name + " の " + tag);
+        }
+    } else if (tag == kTagEnd) {
+        // Dimmed first, so that puzzle mode leaves every character lit.
+        if (stageBase) stageBase->SetCharName("");
+        endOfConversation();
+    } else if (tag == "question_" + std::to_string(questNum) || tag == kTagStageEnd || tag == kTagAfterEnd) {
+        SetQuestInfoUI(false);
+        scenario_.SetLogString();
+        SetText();
+    } else if (tag == kTagDelayShort || tag == kTagDelayLong) {
+        delayFlag = tag == kTagDelayShort ? DELAY_SHORT : DELAY_LONG;
+        talkWindow_->visible = false;
+        currentTag = WAITING;
+    } else if (tag == kTagSmall) {
+        talkWindow_->SetSizeSmall();
+        SetText();
+    } else if (tag == kTagBig) {
+        talkWindow_->SetSizeDefault();
+        SetText();
+    }
+}
+
+void GameScene::endOfConversation() {
+    if (afterFlag) {
+        nextTag = RESULT_POP;
+        FadeReady();
+        pro_.SetAfterWatch(stageNum);
+    } else if (stageEndFlag) {
+        pro_.SetEndWatch(stageNum);
+        nextTag = rowOfTag(kTagAfterText) >= 0 ? AFTER_POP : RESULT_POP;
+        FadeReady();
+    } else if (pro_.GetClearFlag()) {
+        ClearAction();
+    } else {
+        MysteryMode();
+    }
+}
+
+void GameScene::SetText(bool logIt) {
+    const std::string speaker = charAt(speechNum);
+    const std::string speech = speechAt(speechNum);
+    talkWindow_->SetTexts(speaker, speech);
+    if (stageBase) stageBase->SetCharName(speaker);
+    if (logIt) scenario_.SetLogText(speaker, speech);
+}
+
+void GameScene::MysteryMode() {
+    SetQuestInfoUI(true);
+    talkWindow_->visible = false;
+    questFlag = true;
+    if (stageBase) {
+        stageBase->SetAllMeido();
+        stageBase->SetActinoMode();
+    }
+    SetMoveButtons();
+}
+
+void GameScene::afterAnimation() {
+    if (tagAt(speechNum) == kTagEnd) {
+        if (stageBase) stageBase->SetCharName("");
+        endOfConversation();
+        return;
+    }
+    talkWindow_->visible = true;
+    SetText();
+    ++speechNum;
+}
+
+void GameScene::debugSkip() {
+    ++speechNum;
+    for (int guard = 0; tagAt(speechNum) != kTagEnd && guard < 100000; ++guard) {
+        SetText();
+        ++speechNum;
+    }
+    CheckNextTag();
+    if (main_.soundMaster) main_.soundMaster->stopSEAll();
+    ++speechNum;
+}
+
+// ---------------------------------------------------------------------------
+// Table cells
+
+std::string GameScene::tagAt(int row) {
+    try {
+        return scenario_.GetTag(stageNum, row);
+    } catch (const std::out_of_range&) {
+        logError("シナリオの行 " + std::to_string(row) + " がありません。会話を終えます。");
+        return kTagEnd;
+    }
+}
+
+std::string GameScene::charAt(int row) {
+    try {
+        return noPlus(scenario_.GetChar(stageNum, row));
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+}
+
+std::string GameScene::speechAt(int row) {
+    try {
+        return noPlus(scenario_.GetSpeech(stageNum, row));
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+}
+
+int GameScene::rowOfTag(const std::string& tag) {
+    try {
+        return scenario_.GetNumberFromTag(tag, stageNum);
+    } catch (const std::out_of_range&) {
+        return -1;
+    }
+}
+
+std::vector<std::string> GameScene::visiblePopups() const {
+    std::vector<std::string> names;
+    if (logPop_->visible) names.push_back(logPop_->name);
+    return names;
+}
+
+} // namespace tovemarsh
