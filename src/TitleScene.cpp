@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "Main.hpp"
 #include "button/ButtonClasses.hpp"
@@ -67,7 +69,7 @@ TitleScene::TitleScene()
     , main_(Main::getInstance()) {
     findChildren();
     if (!main_) return;
-    if (main_->pro) main_->pro->InitStageData();
+    prepareProgress();
     if (main_->soundMaster) main_->soundMaster->playBGM(BGM);
     for (const auto& label : {seUIName_, seSelName_})
         if (label) label->mouseEnabled = false;
@@ -79,6 +81,17 @@ TitleScene::TitleScene()
 }
 
 TitleScene::~TitleScene() = default;
+
+// The first query of the scenario table parses it; a damaged table is
+// reported and leaves the saved progress as it was.
+void TitleScene::prepareProgress() {
+    if (!main_->pro) return;
+    try {
+        main_->pro->InitStageData();
+    } catch (const std::exception& e) {
+        quillkit::Log::logError(CLASS_NAME, std::string("シナリオの表を読めません: ") + e.what());
+    }
+}
 
 void TitleScene::findChildren() {
     startButton_ = child<StartButton>("_startButton");
@@ -144,6 +157,9 @@ void TitleScene::startGame() {
         pro->SetStageNum(1);
         pro->SetQuestNum(Pro::QUEST_1);
         pro->SetLastStageNum(1);
+        // Saved before the change: a first game closed half-way is not
+        // offered again as the opening.
+        pro->_loop();
         main_->sceneController->toScene(main_->scenes().game);
     } else {
         main_->sceneController->toScene(main_->scenes().select);

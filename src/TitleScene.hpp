@@ -52,6 +52,7 @@ public:
     rt::DisplayObjectPtr seSelButton() const { return seSelButton_; }
 
 private:
+    void prepareProgress();
     void findChildren();
     void registerTaps();
     void startGame();
