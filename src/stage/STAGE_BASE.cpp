@@ -1,7 +1,6 @@
 #include "stage/STAGE_BASE.hpp"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "Main.hpp"
 #include "lib/Pro.hpp"
@@ -17,21 +16,6 @@ namespace {
 std::optional<STAGE_BASE::Links>& linksOverride() {
     static std::optional<STAGE_BASE::Links> links;
     return links;
-}
-
-// The progress model as the application object holds it, whatever kind of
-// holder that is; none while the application object does not hold one.
-template <class M> Pro* progressOf(M& m) {
-    if constexpr (requires { m.pro; }) {
-        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(m.pro)>>)
-            return m.pro;
-        else if constexpr (requires { m.pro.get(); })
-            return m.pro.get();
-        else
-            return &m.pro;
-    } else {
-        return nullptr;
-    }
 }
 
 void logWarning(const std::string& text) {
@@ -52,7 +36,7 @@ STAGE_BASE::Links STAGE_BASE::currentLinks() {
     if (linksOverride()) return *linksOverride();
     Links l;
     if (Main* m = Main::getInstance()) {
-        l.pro = progressOf(*m);
+        l.pro = m->pro.get();
         l.clicks = m->myClickManager.get();
         l.sound = m->soundMaster.get();
         rt::Player* player = &m->player();
