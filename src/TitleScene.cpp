@@ -152,7 +152,13 @@ void TitleScene::play_loop(rt::Event&) {
 void TitleScene::startGame() {
     if (!main_->sceneController) return;
     Pro* pro = main_->pro.get();
-    if (pro && pro->GetOpeningFlag()) {
+    const bool opening = pro && pro->GetOpeningFlag();
+    const SceneClass* next = opening ? main_->scenes().game : main_->scenes().select;
+    if (!next) {
+        quillkit::Log::logError(CLASS_NAME, "行き先のシーンが登録されていません。");
+        return;
+    }
+    if (opening) {
         pro->SetOpeningFlag();
         pro->SetStageNum(1);
         pro->SetQuestNum(Pro::QUEST_1);
@@ -160,10 +166,8 @@ void TitleScene::startGame() {
         // Saved before the change: a first game closed half-way is not
         // offered again as the opening.
         pro->_loop();
-        main_->sceneController->toScene(main_->scenes().game);
-    } else {
-        main_->sceneController->toScene(main_->scenes().select);
     }
+    main_->sceneController->toScene(next);
 }
 
 void TitleScene::_remove() {
