@@ -593,13 +593,6 @@ void GameScene::StartWriting() {
     ++speechNum;
 }
 
-bool GameScene::playableAnim(int num) const {
-    auto clip =
-        stageBase ? stageBase->child<rt::MovieClip>(STAGE_BASE::NAME_ANIM + std::to_string(num)) : nullptr;
-    return clip && clip->frameOfLabel(STAGE_BASE::LABEL_ANIM_START) &&
-           clip->frameOfLabel(STAGE_BASE::LABEL_ANIM_END);
-}
-
 void GameScene::CheckNextTag() {
     const std::string tag = tagAt(speechNum);
     const int anim = stageBase ? stageBase->GetAnimNum() : 0;
@@ -607,14 +600,10 @@ void GameScene::CheckNextTag() {
         talkWindow_->SetSizeDefault();
         SetText();
     } else if (tag == "anim_" + std::to_string(anim)) {
-        if (playableAnim(anim)) {
-            stageBase->StartAnimation();
-            talkWindow_->visible = false;
-        } else {
-            // The row is passed like an unknown one, so that the
-            // conversation goes on with the next tap.
-            logError("アニメーションを再生できません: " + stageBase->name + " の " + tag);
-        }
+        // The stage part passes a row without a playable clip over by
+        // itself (logged, and ended at once), so the conversation goes on.
+        stageBase->StartAnimation();
+        talkWindow_->visible = false;
     } else if (tag == kTagEnd) {
         // Dimmed first, so that puzzle mode leaves every character lit.
         if (stageBase) stageBase->SetCharName("");

@@ -127,7 +127,6 @@ private:
     void toTitle();
     void toSelect();
     // Whether the stage part can play animation clip `num` to its end.
-    bool playableAnim(int num) const;
     // Cells of the current stage; rows beyond the table read as "end", so
     // that a damaged table ends the conversation instead of stopping it.
     std::string tagAt(int row);

@@ -27,6 +27,7 @@ DepthManager::DepthManager(MyScroll& monitor, std::shared_ptr<rt::DisplayObject>
     , clicks_(clicks ? clicks : MyClickManager::instance())
     , myBar_(std::move(bar))
     , depthEventArea_(std::move(area)) {
+    if (clicks_) clicksAlive_ = clicks_->lifetime();
     if (!myBar_ || !depthEventArea_) return;
     // The marker is centred on its y and runs from end to end of the track,
     // in the coordinates of the track's parent.
@@ -91,10 +92,10 @@ void DepthManager::step(double delta) {
 }
 
 void DepthManager::_remove() {
-    if (clicks_) {
-        if (myUEbtn_) clicks_->removeEventListener(myUEbtn_.get());
-        if (mySHITAbtn_) clicks_->removeEventListener(mySHITAbtn_.get());
-        if (depthEventArea_) clicks_->removeEventListener(depthEventArea_.get());
+    if (MyClickManager* clicks = liveClicks()) {
+        if (myUEbtn_) clicks->removeEventListener(myUEbtn_.get());
+        if (mySHITAbtn_) clicks->removeEventListener(mySHITAbtn_.get());
+        if (depthEventArea_) clicks->removeEventListener(depthEventArea_.get());
     }
     myUEbtn_.reset();
     mySHITAbtn_.reset();

@@ -48,6 +48,8 @@ private:
 
     MyScroll* myMonitor_;
     MyClickManager* clicks_;
+    std::weak_ptr<const void> clicksAlive_;
+    MyClickManager* liveClicks() const { return clicksAlive_.expired() ? nullptr : clicks_; }
     std::shared_ptr<rt::DisplayObject> myBar_;
     std::shared_ptr<rt::DisplayObject> depthEventArea_;
     std::shared_ptr<rt::DisplayObject> myUEbtn_;

@@ -40,6 +40,9 @@ public:
     // The manager that was built last and still lives (the application's),
     // for the few parts of the pointer module that are not handed one.
     static MyClickManager* instance();
+    // Expires when this manager is destroyed, so that a holder that may
+    // outlive it (a scroll bar torn down with its scene) can tell.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     const double commonDownMeido;
 
@@ -80,6 +83,7 @@ public:
     std::size_t size() const { return myClickArr.size(); }
 
 private:
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
     MyClick* find(const rt::DisplayObject* obj) const;
     MyClick& take(const ObjPtr& obj);
     // Whether the pointer lies on the object's drawn shape, on the display.
