@@ -2,13 +2,19 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 
 #include "MCScript/SelectFrame.hpp"
 #include "MCScript/StageName.hpp"
 #include "MCScript/StageSelectNode.hpp"
 #include "Main.hpp"
+#include "Pop/MenuPop.hpp"
+#include "Pop/NoAdPop.hpp"
 #include "Pop/QuestSelPop.hpp"
+#include "Pop/ReviewEndPop.hpp"
+#include "Pop/ReviewPop.hpp"
+#include "Pop/SurveyPop.hpp"
 #include "button/ButtonBase.hpp"
 #include "button/ButtonClasses.hpp"
 #include "lib/Pro.hpp"
@@ -18,6 +24,7 @@
 #include "system/MyClickManager.hpp"
 #include "system/MyScroll.hpp"
 #include "system/SceneController.hpp"
+#include "system/Utils/SysUtil.hpp"
 
 namespace tovemarsh {
 
@@ -38,6 +45,8 @@ const rt::Library& mapLibrary() {
         library.bind<StageName>(StageName::CLASS_NAME);
         library.bind<SelectFrame>(SelectFrame::CLASS_NAME);
         library.bind<QuestSelPop>(QuestSelPop::CLASS_NAME);
+        bindMenuPopClasses(library);
+        bindReviewPopClasses(library);
         return library;
     }
     struct NoDecoders : rt::Decoders {
@@ -110,8 +119,16 @@ SelectScene::SelectScene()
     jishaButton_ = child<ButtonBase>("_jishaButton");
     menuButton_ = child<ButtonBase>("_menuButton");
     questSelPop_ = child<QuestSelPop>("_questSelPop");
+    menuPop_ = child<MenuPop>("_menuPop");
+    noAdPop_ = child<NoAdPop>("_noAdPop");
+    surveyPop_ = child<SurveyPop>("_surveyPop");
+    reviewPop_ = child<ReviewPop>("_reviewPop");
+    reviewEndPop_ = child<ReviewEndPop>("_reviewEndPop");
     // The scene's timeline shows what it places; a pop-up waits hidden.
-    if (questSelPop_) questSelPop_->visible = false;
+    for (BasePop* pop :
+         std::initializer_list<BasePop*>{questSelPop_.get(), menuPop_.get(), noAdPop_.get(), surveyPop_.get(),
+                                         reviewPop_.get(), reviewEndPop_.get()})
+        if (pop) pop->visible = false;
 
     for (int n = 1; n <= STAGES && stageBack_; ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -298,8 +315,11 @@ void SelectScene::OffScrollArea(rt::MouseEvent& event) {
 }
 
 bool SelectScene::anyPopShown() const {
-    // Only the quest select of the six pop-ups is part of this map so far.
-    return questSelPop_ && questSelPop_->visible;
+    for (const BasePop* pop :
+         std::initializer_list<const BasePop*>{menuPop_.get(), questSelPop_.get(), reviewPop_.get(),
+                                               surveyPop_.get(), reviewEndPop_.get(), noAdPop_.get()})
+        if (pop && pop->visible) return true;
+    return false;
 }
 
 void SelectScene::play_loop(rt::Event&) {
@@ -324,6 +344,8 @@ void SelectScene::play_loop(rt::Event&) {
         quillkit::McUtil::enableTap(stageBack_.get());
         myScroll_->_start();
     }
+    // A first clear of a review stage asks how the game is liked.
+    if (pro && pro->GetReviewFlag() && surveyPop_) surveyPop_->Open();
 
     if (newNum >= 1 && newNum <= STAGES)
         if (const auto& plate = stageNameObj[static_cast<std::size_t>(newNum)]) plate->play_loop();
@@ -340,9 +362,12 @@ void SelectScene::play_loop(rt::Event&) {
         jishaButton_->onButtonFlag = 0;
     }
     if (menuButton_) {
-        // The volume menu is not part of this map yet: its click is taken
-        // and dropped.
         menuButton_->play_loop();
+        if (menuButton_->onButtonFlag & ButtonBase::BIT_CLICK) {
+            menuButton_->onButtonFlag = 0;
+            if (menuPop_) menuPop_->Open();
+            return;
+        }
         menuButton_->onButtonFlag = 0;
     }
 
@@ -354,7 +379,51 @@ void SelectScene::play_loop(rt::Event&) {
     }
     onButtonFlag = 0;
 
+    // The menu's way back to the map is hidden here: only its close counts.
+    if (menuPop_) {
+        menuPop_->play_loop();
+        if (menuPop_->visible && (menuPop_->onButtonFlag & MenuPop::BIT_CLOSE)) menuPop_->Close();
+        menuPop_->onButtonFlag = 0;
+    }
     if (questSelPop_ && questSelPop_->visible) stepQuestSelPop();
+    stepReviewPops();
+}
+
+void SelectScene::stepReviewPops() {
+    if (surveyPop_ && surveyPop_->visible) {
+        surveyPop_->play_loop();
+        if (surveyPop_->onButtonFlag & SurveyPop::BIT_ANSWER) {
+            surveyPop_->Close();
+            if (surveyPop_->GetSelNum() == 0) {
+                if (reviewPop_) reviewPop_->Open();
+            } else if (reviewEndPop_) {
+                reviewEndPop_->Open();
+            }
+        }
+        surveyPop_->onButtonFlag = 0;
+    }
+    if (reviewPop_ && reviewPop_->visible) {
+        reviewPop_->play_loop();
+        const int bits = reviewPop_->onButtonFlag;
+        if (bits & ReviewPop::BIT_CLOSE) {
+            reviewPop_->Close();
+        } else if (bits & ReviewPop::BIT_REVIEW) {
+            if (main_->pro) main_->pro->SetIsReview();
+            SysUtil::openReview();
+            reviewPop_->Close();
+        }
+        reviewPop_->onButtonFlag = 0;
+    }
+    if (noAdPop_) {
+        noAdPop_->play_loop();
+        if (noAdPop_->visible && (noAdPop_->onButtonFlag & NoAdPop::BIT_CLOSE)) noAdPop_->Close();
+        noAdPop_->onButtonFlag = 0;
+    }
+    if (reviewEndPop_ && reviewEndPop_->visible) {
+        reviewEndPop_->play_loop();
+        if (reviewEndPop_->onButtonFlag & ReviewEndPop::BIT_CLOSE) reviewEndPop_->Close();
+        reviewEndPop_->onButtonFlag = 0;
+    }
 }
 
 void SelectScene::stepQuestSelPop() {
@@ -399,9 +468,11 @@ void SelectScene::AdCallBack(const std::string& result) {
         main_->pro->SetLastStageNum(main_->pro->GetStageNum());
         if (main_->sceneController && main_->scenes().game)
             main_->sceneController->toScene(main_->scenes().game);
+        return;
     }
-    // "failed" and "timeout" open the no-video notice, which this map does
-    // not hold yet; "canceled" leaves the quest select as it was.
+    // A video that could not be had says so over the quest select, which
+    // stays open beneath; "canceled" leaves it as it was.
+    if ((result == "failed" || result == "timeout") && noAdPop_) noAdPop_->Open();
 }
 
 // The bands of the map out of view let go of their decoded pixels, which

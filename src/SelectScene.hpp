@@ -19,10 +19,15 @@ namespace tovemarsh {
 
 class ButtonBase;
 class Main;
+class MenuPop;
 class MyScroll;
+class NoAdPop;
 class QuestSelPop;
+class ReviewEndPop;
+class ReviewPop;
 class StageName;
 class StageSelectNode;
+class SurveyPop;
 
 class SelectScene : public rt::MovieClip, public IFScene {
 public:
@@ -73,6 +78,11 @@ public:
     std::shared_ptr<rt::MovieClip> stageBack() const { return stageBack_; }
     std::shared_ptr<rt::DisplayObject> scrollMask() const { return scrollMask_; }
     QuestSelPop* questSelPop() const { return questSelPop_.get(); }
+    MenuPop* menuPop() const { return menuPop_.get(); }
+    NoAdPop* noAdPop() const { return noAdPop_.get(); }
+    SurveyPop* surveyPop() const { return surveyPop_.get(); }
+    ReviewPop* reviewPop() const { return reviewPop_.get(); }
+    ReviewEndPop* reviewEndPop() const { return reviewEndPop_.get(); }
     ButtonBase* menuButton() const { return menuButton_.get(); }
     ButtonBase* jishaButton() const { return jishaButton_.get(); }
     MyScroll* myScroll() const { return myScroll_.get(); }
@@ -83,6 +93,7 @@ private:
     void arriveFromStage();
     void setStageLooks();
     void stepQuestSelPop();
+    void stepReviewPops();
     bool anyPopShown() const;
     void dropHiddenBands();
     double sceneY(const rt::MouseEvent& event) const;
@@ -93,6 +104,11 @@ private:
     std::shared_ptr<ButtonBase> jishaButton_;
     std::shared_ptr<ButtonBase> menuButton_;
     std::shared_ptr<QuestSelPop> questSelPop_;
+    std::shared_ptr<MenuPop> menuPop_;
+    std::shared_ptr<NoAdPop> noAdPop_;
+    std::shared_ptr<SurveyPop> surveyPop_;
+    std::shared_ptr<ReviewPop> reviewPop_;
+    std::shared_ptr<ReviewEndPop> reviewEndPop_;
     std::unique_ptr<MyScroll> myScroll_;
     rt::Subscription loop_;
     bool handlersSet_ = false;
