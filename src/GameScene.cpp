@@ -5,7 +5,12 @@
 #include "MCScript/TalkWindow.hpp"
 #include "Main.hpp"
 #include "MasterData/ScenarioData.hpp"
+#include "Pop/AfterPop.hpp"
+#include "Pop/ClearPop.hpp"
+#include "Pop/FadePop.hpp"
 #include "Pop/LogPop.hpp"
+#include "Pop/OpeningPop.hpp"
+#include "Pop/ResultPop.hpp"
 #include "button/ButtonClasses.hpp"
 #include "button/GameDecButton.hpp"
 #include "button/HintButton.hpp"
@@ -21,12 +26,9 @@
 #include "system/MyClickManager.hpp"
 #include "system/SceneController.hpp"
 
-// The cards of the visit (title, fade cover, clear, after, result, ending),
-// the hint, share and friend-page pop-ups, the menu and the no-video notice
-// are not part of the game yet. Where the scene would open, close or step
-// one of them, the place is marked "card:"; the states that wait for a card
-// go on as if it had not been opened (no fade runs) or wait where the card
-// would be shown.
+// The ending card, the hint, share and friend-page pop-ups, the menu and the
+// no-video notice are not part of the game yet. Where the scene would open,
+// close or step one of them, the place is marked "card:".
 
 namespace tovemarsh {
 
@@ -99,6 +101,12 @@ std::shared_ptr<rt::TextField> fieldOf(rt::MovieClip& clip, const char* name, co
     field->name = name;
     clip.addChild(field);
     return field;
+}
+
+template <class T> std::shared_ptr<T> makePop(const rt::Library& lib, const char* instance) {
+    auto pop = std::make_shared<T>(lib, lib.clipSymbol(T::CLASS_NAME));
+    pop->name = instance;
+    return pop;
 }
 
 template <class T>
@@ -176,8 +184,17 @@ void GameScene::buildParts() {
     footerCover_ = addChild(placeClip(lib, "FooterCover", "_footerCover"));
     coverTop_ = addChild(placeClip(lib, "CoverTop", "_coverTop"));
 
-    // card: _openingPop, _fadePop, _clearPop, _afterPop, _resultPop,
-    // _hintPop, _sharePop, _linePop, _gameEndPop, _menuPop, _noAdPop.
+    // The fade cover lies over the part and its buttons, the cards over it.
+    fadePop_ = makePop<FadePop>(lib, "_fadePop");
+    openingPop_ = makePop<OpeningPop>(lib, "_openingPop");
+    clearPop_ = makePop<ClearPop>(lib, "_clearPop");
+    afterPop_ = makePop<AfterPop>(lib, "_afterPop");
+    resultPop_ = makePop<ResultPop>(lib, "_resultPop");
+    for (const rt::DisplayObjectPtr& pop :
+         {rt::DisplayObjectPtr(fadePop_), rt::DisplayObjectPtr(openingPop_), rt::DisplayObjectPtr(clearPop_),
+          rt::DisplayObjectPtr(afterPop_), rt::DisplayObjectPtr(resultPop_)})
+        addChild(pop);
+    // card: _hintPop, _sharePop, _linePop, _gameEndPop, _menuPop, _noAdPop.
     logPop_ = std::make_shared<LogPop>(lib, lib.clipSymbol(LogPop::SYMBOL));
     logPop_->name = "_logPop";
     addChild(logPop_);
@@ -198,7 +215,7 @@ void GameScene::_start() {
     adjustUI();
     currentTag = OPENING;
     footerCover_->visible = false;
-    // card: the fade cover is held black (SetReadyFadeOut).
+    fadePop_->SetReadyFadeOut();
 }
 
 void GameScene::play_loop(rt::Event&) {
@@ -308,8 +325,8 @@ bool GameScene::SetStageData() {
     scenario_.SetLogString();
     speechNum = start + 1;
     questFlag = false;
-    // card: question 1 opens the title card (OpeningPop.Open); every caller
-    // then holds the fade cover black.
+    // Every caller then holds the fade cover black.
+    if (questNum == Pro::QUEST_1) openingPop_->Open();
     talkWindow_->visible = false;
     leftButton_->visible = false;
     rightButton_->visible = false;
@@ -329,7 +346,14 @@ void GameScene::FadeReady() {
     currentTag = FADE_IN;
     // The banner is hidden here once the ad facade is part of the game.
     footerCover_->visible = false;
-    // card: the fade cover opens as type 0 (to black).
+    fadePop_->SetFadeType(FadePop::TYPE_DARKEN);
+    fadePop_->Open();
+}
+
+void GameScene::reveal() {
+    fadePop_->SetFadeType(FadePop::TYPE_REVEAL);
+    fadePop_->Open();
+    currentTag = FADE_OUT;
 }
 
 void GameScene::SetQuestInfoUI(bool flag) {
@@ -374,17 +398,23 @@ void GameScene::step() {
 void GameScene::stateStep() {
     switch (currentTag) {
     case OPENING:
-        // card: waits while the title card animates, then the fade cover
-        // opens as type 1 (the reveal).
-        currentTag = FADE_OUT;
+        if (!openingPop_->IsAnim()) reveal();
         break;
     case FADE_IN:
-        // card: once the fade cover has stopped, the card that nextTag names
-        // opens.
-        if (nextTag == CLEAR_POP || nextTag == AFTER_POP) ++pro_.intervalStage;
+        if (fadePop_->IsAnim()) break;
+        if (nextTag == CLEAR_POP) {
+            clearPop_->Open();
+            ++pro_.intervalStage;
+        } else if (nextTag == AFTER_POP) {
+            afterPop_->Open();
+            ++pro_.intervalStage;
+        } else if (nextTag == RESULT_POP) {
+            resultPop_->Open();
+        }
         currentTag = nextTag;
         break;
     case FADE_OUT:
+        if (fadePop_->IsAnim()) break;
         currentTag = NONE;
         StartWriting();
         // The banner is shown here once the ad facade is part of the game;
@@ -400,8 +430,17 @@ void GameScene::stateStep() {
         }
         break;
     case CLEAR_POP:
+        if (!clearPop_->visible) reveal();
+        break;
     case AFTER_POP:
-        // card: these wait until their card is no longer visible.
+        if (afterPop_->visible) break;
+        if (nextTag == RESULT_POP) {
+            currentTag = RESULT_POP;
+            resultPop_->Open();
+        } else {
+            reveal();
+        }
+        break;
     case RESULT_POP:
     case NONE:
     default:
@@ -435,13 +474,71 @@ void GameScene::buttonSteps() {
 }
 
 void GameScene::popupSteps() {
-    // card: the hint and menu pop-ups, the clear card, the title card and the
-    // fade cover, the after and result cards come first, in this order.
+    // card: the hint and menu pop-ups come first.
+    cardSteps();
+    if (leaving_) return;
     logPop_->play_loop();
     if (logPop_->visible && (logPop_->onButtonFlag & LogPop::BIT_CLOSE)) logPop_->Close();
     logPop_->onButtonFlag = 0;
     // card: the friend-page and share pop-ups, the ending card and the
     // no-video notice follow.
+}
+
+// The clear card, the title card and the fade cover, the after and the
+// result card, in this order.
+void GameScene::cardSteps() {
+    clearPop_->play_loop();
+    const int clear = clearPop_->visible ? clearPop_->onButtonFlag : 0;
+    clearPop_->onButtonFlag = 0;
+    if (clear & ClearPop::BIT_SELECT) {
+        clearPop_->Close();
+        fadePop_->SetReadyFadeOut();
+        toSelect();
+        return;
+    }
+    if (clear & ClearPop::BIT_NEXT) {
+        clearNext();
+        if (leaving_) return;
+    }
+
+    if (openingPop_->visible) openingPop_->play_loop();
+    openingPop_->onButtonFlag = 0;
+    if (fadePop_->visible) fadePop_->play_loop();
+    fadePop_->onButtonFlag = 0;
+
+    afterPop_->play_loop();
+    const int after = afterPop_->visible ? afterPop_->onButtonFlag : 0;
+    afterPop_->onButtonFlag = 0;
+    if (after & AfterPop::BIT_DECLINE) {
+        afterPop_->Close();
+        nextTag = RESULT_POP;
+    }
+    if (after & AfterPop::BIT_WATCH) {
+        // The rewarded video "AfterReward_" + stageNum plays here, with
+        // ShowRewardAd as its answer, once the ad facade is part of the
+        // game; until then the after part opens as in review mode.
+        AdFinished();
+        if (leaving_) return;
+    }
+
+    resultPop_->play_loop();
+    const int result = resultPop_->visible ? resultPop_->onButtonFlag : 0;
+    resultPop_->onButtonFlag = 0;
+    // card: bit 1 opens the share pop-up, bit 2 the friend-page pop-up.
+    if (result & ResultPop::BIT_END) resultEnd();
+}
+
+// The result card's way on: the next stage's map, or the ending after the
+// last stage the first time.
+void GameScene::resultEnd() {
+    resultPop_->Close();
+    if (stageNum + 1 <= Pro::STAGE_MAX) {
+        pro_.SetStageNum(stageNum + 1);
+        pro_.SetQuestNum(Pro::QUEST_1);
+    }
+    // card: after the last stage, when GetEndingFlag() is true, SetEndingFlag()
+    // and the ending card opens instead of the stage map.
+    toSelect();
 }
 
 // ---------------------------------------------------------------------------
@@ -560,13 +657,16 @@ void GameScene::clearNext() {
         pro_.SetQuestNum(questNum);
     }
     if (!SetStageData()) return;
-    // card: the clear card closes and the fade cover is held black.
+    if (clearPop_->visible) clearPop_->Close();
+    fadePop_->SetReadyFadeOut();
 }
 
 void GameScene::AdFinished() {
     pro_.SetQuestNum(Pro::QUEST_AFTER);
     if (!SetStageData()) return;
-    // card: the result and after cards close; the fade cover is held black.
+    if (resultPop_->visible) resultPop_->Close();
+    if (afterPop_->visible) afterPop_->Close();
+    fadePop_->SetReadyFadeOut();
 }
 
 void GameScene::ShowHintAd(const std::string& result) {
@@ -720,7 +820,12 @@ int GameScene::rowOfTag(const std::string& tag) {
 
 std::vector<std::string> GameScene::visiblePopups() const {
     std::vector<std::string> names;
-    if (logPop_->visible) names.push_back(logPop_->name);
+    for (const rt::DisplayObject* pop : {static_cast<const rt::DisplayObject*>(openingPop_.get()),
+                                         static_cast<const rt::DisplayObject*>(clearPop_.get()),
+                                         static_cast<const rt::DisplayObject*>(afterPop_.get()),
+                                         static_cast<const rt::DisplayObject*>(resultPop_.get()),
+                                         static_cast<const rt::DisplayObject*>(logPop_.get())})
+        if (pop->visible) names.push_back(pop->name);
     return names;
 }
 

@@ -18,11 +18,16 @@
 
 namespace tovemarsh {
 
+class AfterPop;
 class ButtonBase;
+class ClearPop;
+class FadePop;
 class GameDecButton;
 class LogPop;
 class Main;
+class OpeningPop;
 class Pro;
+class ResultPop;
 class STAGE_BASE;
 class ScenarioData;
 class TalkWindow;
@@ -106,6 +111,11 @@ public:
     const std::shared_ptr<ButtonBase>& logButton() const { return logButton_; }
     const std::shared_ptr<ButtonBase>& menuButton() const { return menuButton_; }
     const std::shared_ptr<rt::MovieClip>& stageBack() const { return stageBack_; }
+    const std::shared_ptr<FadePop>& fadePop() const { return fadePop_; }
+    const std::shared_ptr<OpeningPop>& openingPop() const { return openingPop_; }
+    const std::shared_ptr<ClearPop>& clearPop() const { return clearPop_; }
+    const std::shared_ptr<AfterPop>& afterPop() const { return afterPop_; }
+    const std::shared_ptr<ResultPop>& resultPop() const { return resultPop_; }
     // The instance names of the pop-ups shown now.
     std::vector<std::string> visiblePopups() const;
     // Whether the scene asked for the title because a part was missing.
@@ -126,6 +136,9 @@ private:
     void clearNext();
     void toTitle();
     void toSelect();
+    void cardSteps();
+    void resultEnd();
+    void reveal();
     // Whether the stage part can play animation clip `num` to its end.
     // Cells of the current stage; rows beyond the table read as "end", so
     // that a damaged table ends the conversation instead of stopping it.
@@ -156,6 +169,11 @@ private:
     std::shared_ptr<ButtonBase> rightButton_;
     std::shared_ptr<rt::DisplayObject> footerCover_;
     std::shared_ptr<rt::DisplayObject> coverTop_;
+    std::shared_ptr<FadePop> fadePop_;
+    std::shared_ptr<OpeningPop> openingPop_;
+    std::shared_ptr<ClearPop> clearPop_;
+    std::shared_ptr<AfterPop> afterPop_;
+    std::shared_ptr<ResultPop> resultPop_;
     std::shared_ptr<LogPop> logPop_;
 };
 

@@ -1,0 +1,91 @@
+#include "Pop/AfterPop.hpp"
+
+#include "Main.hpp"
+#include "button/ButtonBase.hpp"
+#include "lib/Pro.hpp"
+
+namespace tovemarsh {
+
+namespace {
+
+constexpr rt::Rect kStageBox{90, 66, 460, 40};
+constexpr rt::Rect kTextBox{88, 470, 464, 104};
+constexpr rt::Rect kLeadBox{88, 604, 464, 44};
+
+} // namespace
+
+AfterPop::AfterPop() {
+    build();
+}
+
+AfterPop::AfterPop(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol)
+    : BasePop(library, std::move(symbol)) {
+    build();
+    if (this->symbol()) {
+        addFrameScript(FRAME_WAIT, [this] { stop(); });
+        addFrameScript(FRAME_OPENED, [this] { stop(); });
+        addFrameScript(FRAME_HIDDEN, [this] {
+            stop();
+            visible = false;
+        });
+    }
+}
+
+void AfterPop::build() {
+    rt::DisplayObjectContainer* holder = this;
+    if (symbol() && findFrame()) holder = frame.get();
+    stageText_ = cardField(*holder, "_stageText", kStageBox, 27, 0x211d33);
+    afterText_ = cardField(*holder, "_afterText", kTextBox, 27, 0x211d33);
+    afterLead_ = cardField(*holder, "_afterLead", kLeadBox, 27, 0xa8463f);
+    picture_ = CardPicture(cardClip(*holder, "_afterImage"));
+    adMC_ = cardClip(*holder, "_adMC");
+    if (!symbol()) return;
+    auto panel = adMC_->child<rt::MovieClip>(FRAME_NAME);
+    if (!panel) return;
+    inter_ = std::dynamic_pointer_cast<ButtonBase>(panel->getChildByName("_interButton"));
+    no_ = std::dynamic_pointer_cast<ButtonBase>(panel->getChildByName("_noButton"));
+    for (const auto& button : {inter_, no_})
+        if (button) buttons.push_back(button);
+}
+
+void AfterPop::Open() {
+    Pro* pro = main ? main->pro.get() : nullptr;
+    const int stage = pro ? pro->GetStageNum() : 0;
+    const std::string title = cardTitle(main, stage, CLASS_NAME);
+    stageText_->setText(cardStageLine(main, stage, CLASS_NAME));
+    afterText_->setText(cardRow(main, stage, "after_text", CLASS_NAME).speech);
+    afterLead_->setText(cardRow(main, stage, "after_lead", CLASS_NAME).speech);
+    picture_.Show(main, "AFTER_" + title);
+    BasePop::Open();
+    if (adMC_->frameOfLabel(LABEL_ANIM_START)) adMC_->gotoAndStop(LABEL_ANIM_START);
+    if (pro) pro->SetStageClear(stage);
+    // The banner is hidden here once the ad facade is part of the game.
+    waitButtonCount = -1;
+}
+
+void AfterPop::Opened() {
+    animFlag = false;
+    waitButtonCount = OFFER_DELAY;
+}
+
+void AfterPop::play_loop() {
+    BasePop::play_loop();
+    if (waitButtonCount == 0) {
+        // A panel without its animation is there at once.
+        if (adMC_->frameOfLabel(LABEL_ANIM_END))
+            adMC_->play();
+        else
+            SetButtonFlag(true);
+    }
+    --waitButtonCount;
+    if (adMC_->frameOfLabel(LABEL_ANIM_END) && adMC_->currentFrameLabel() == LABEL_ANIM_END && !animFlag)
+        SetButtonFlag(true);
+    if (cardClicked(no_.get())) onButtonFlag |= BIT_DECLINE;
+    if (cardClicked(inter_.get())) onButtonFlag |= BIT_WATCH;
+}
+
+void AfterPop::Close() {
+    BasePop::Close();
+}
+
+} // namespace tovemarsh

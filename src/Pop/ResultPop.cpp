@@ -1,0 +1,76 @@
+#include "Pop/ResultPop.hpp"
+
+#include "Main.hpp"
+#include "button/ButtonBase.hpp"
+#include "lib/Pro.hpp"
+
+namespace tovemarsh {
+
+namespace {
+
+constexpr rt::Rect kStageBox{90, 66, 460, 40};
+constexpr rt::Rect kTextBox{88, 464, 464, 160};
+
+} // namespace
+
+ResultPop::ResultPop() {
+    build();
+}
+
+ResultPop::ResultPop(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol)
+    : BasePop(library, std::move(symbol)) {
+    build();
+    if (this->symbol()) {
+        addFrameScript(FRAME_WAIT, [this] { stop(); });
+        addFrameScript(FRAME_OPENED, [this] { stop(); });
+        addFrameScript(FRAME_HIDDEN, [this] {
+            stop();
+            visible = false;
+        });
+    }
+}
+
+void ResultPop::build() {
+    rt::DisplayObjectContainer* holder = this;
+    if (symbol() && findFrame()) holder = frame.get();
+    stageName_ = cardField(*holder, "_stageName", kStageBox, 27, 0x211d33);
+    scenarioText_ = cardField(*holder, "_scenarioText", kTextBox, 26, 0x211d33);
+    picture_ = CardPicture(cardClip(*holder, "_resultImage"));
+    rect_ = holder->getChildByName("_rect");
+    if (!symbol()) return;
+    end_ = addButton("_endButton");
+    info_ = addButton("_infoButton");
+    share_ = addButton("_shareButton");
+}
+
+void ResultPop::Open() {
+    Pro* pro = main ? main->pro.get() : nullptr;
+    const int stage = pro ? pro->GetStageNum() : 0;
+    if (pro) pro->SetStageClear(stage);
+    const std::string title = cardTitle(main, stage, CLASS_NAME);
+    stageName_->setText(cardStageLine(main, stage, CLASS_NAME));
+    scenarioText_->setText(cardRow(main, stage, "robo", CLASS_NAME).speech);
+    picture_.Show(main, "RESULT_" + title);
+    // The banner is hidden and the rectangle ad shown on `_rect` here once
+    // the ad facade is part of the game.
+    BasePop::Open();
+}
+
+void ResultPop::Close() {
+    BasePop::Close();
+    // The rectangle ad is closed here once the ad facade is part of the game.
+}
+
+void ResultPop::ShowRec() {
+    // The rectangle ad is shown on `_rect` again once the ad facade is part
+    // of the game.
+}
+
+void ResultPop::play_loop() {
+    BasePop::play_loop();
+    if (cardClicked(share_.get())) onButtonFlag |= BIT_SHARE;
+    if (cardClicked(info_.get())) onButtonFlag |= BIT_INFO;
+    if (cardClicked(end_.get())) onButtonFlag |= BIT_END;
+}
+
+} // namespace tovemarsh
