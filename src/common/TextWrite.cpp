@@ -1,5 +1,7 @@
 #include "common/TextWrite.hpp"
 
+#include "runtime/utf8.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -30,67 +32,6 @@ int appFps() {
 
 // ---- characters ------------------------------------------------------------
 
-// Decodes one code point at `p` and moves past it; a malformed byte stands
-// for U+FFFD on its own.
-char32_t decodeAt(std::string_view s, std::size_t& p) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(p);
-    std::size_t length = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        ++p;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        ++p;
-        return 0xFFFD;
-    }
-    if (p + length > s.size()) {
-        ++p;
-        return 0xFFFD;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(p + i) & 0xC0) != 0x80) {
-            ++p;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (byte(p + i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++p;
-        return 0xFFFD;
-    }
-    p += length;
-    return c;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Code points that belong to the character before them.
 bool extendsPrevious(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
@@ -110,7 +51,7 @@ std::vector<std::string> splitCharacters(std::string_view text) {
     bool joinNext = false;   // the last character ended in a joiner
     bool pairedFlag = false; // the last character is a complete pair of regional indicators
     for (std::size_t p = 0; p < text.size();) {
-        const char32_t c = decodeAt(text, p);
+        const char32_t c = rt::nextCodePoint(text, p);
         if (c == U'\r' || c == U'\n') {
             if (c == U'\r' && p < text.size() && text[p] == '\n') ++p;
             out.emplace_back(TextWrite::LINE_MARK);
@@ -118,12 +59,12 @@ std::vector<std::string> splitCharacters(std::string_view text) {
             continue;
         }
         std::string utf8;
-        appendUtf8(utf8, c);
+        rt::appendUtf8(utf8, c);
         const bool isMark = utf8 == TextWrite::LINE_MARK;
         const bool lastIsFlagHalf =
             !out.empty() && !pairedFlag && isRegionalIndicator(c) && out.back().size() == 4 && [&] {
                 std::size_t q = 0;
-                return isRegionalIndicator(decodeAt(out.back(), q));
+                return isRegionalIndicator(rt::nextCodePoint(out.back(), q));
             }();
         const bool attach = !out.empty() && out.back() != TextWrite::LINE_MARK && !isMark &&
                             (joinNext || extendsPrevious(c) || c == kZeroWidthJoiner || lastIsFlagHalf);

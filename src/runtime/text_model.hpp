@@ -3,6 +3,8 @@
 // text field's own sources include this.
 #pragma once
 
+#include "utf8.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,10 +60,9 @@ struct Document {
     std::uint32_t lastFormat() const;
 };
 
-// UTF-8 in and out; bytes that are not UTF-8 read as U+FFFD.
-std::u32string decodeUtf8(const std::string& s);
-std::string encodeUtf8(const std::u32string& s);
-void appendUtf8(std::string& out, char32_t c);
+using rt::appendUtf8;
+using rt::decodeUtf8;
+using rt::encodeUtf8;
 
 // Reads markup over base formats into a fresh document. Never fails: unknown
 // tags are skipped with their content kept, stray "<" and "&" are text.

@@ -144,7 +144,9 @@ TEST_F(TypewriterTest, NeverShowsHalfACharacter) {
     EXPECT_EQ(writer.writeLoop(), TextWrite::PROCESS_WAIT_AFTER_OUTPUT);
 
     // Broken bytes stand for one replacement character each.
-    EXPECT_EQ(typeOut(writer, *field, "a\xFF\xE3\x81"), (Lines{"a\uFFFD\uFFFD\uFFFD"}));
+    // A stray byte and a cut-off character each read as one U+FFFD, as the
+    // text field reads them.
+    EXPECT_EQ(typeOut(writer, *field, "a\xFF\xE3\x81"), (Lines{"a\uFFFD\uFFFD"}));
 }
 
 TEST_F(TypewriterTest, ACharacterTooWideForAnyLineStandsAlone) {

@@ -1,5 +1,7 @@
 #include "quillkit/utility/Str.hpp"
 
+#include "runtime/utf8.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,24 +19,6 @@ constexpr double kWholeLimit = 1e21;
 constexpr double kCutTolerance = 1e-7;
 
 constexpr std::array<const char*, 7> kWeekdays{"日", "月", "火", "水", "木", "金", "土"};
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string twoDigits(std::int64_t n) {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
@@ -301,7 +285,7 @@ std::string Str::halfToFull(std::string_view text) {
             if (c >= 33 && c <= 126) full = c + 0xFEE0;
         }
         if (full)
-            appendUtf8(out, full);
+            rt::appendUtf8(out, full);
         else
             out += ch;
     }
