@@ -256,22 +256,35 @@ void MovieClip::runAction(const FrameAction& a) {
 DisplayObjectPtr MovieClip::makeChild(const Placement& placement) const {
     DisplayObjectPtr made;
     if (const auto s = symbol_->shapes.find(placement.symbol); s != symbol_->shapes.end()) {
-        auto shape = std::make_shared<Shape>();
+        // A drawn shape placed under an instance name is something the code
+        // addresses, such as a tap area, so it is made a sprite that can take
+        // the pointer; an anonymous one is plain drawing.
+        std::shared_ptr<DisplayObject> shape;
+        Graphics* drawing = nullptr;
+        if (placement.instanceName.empty()) {
+            auto plain = std::make_shared<Shape>();
+            drawing = &plain->graphics;
+            shape = plain;
+        } else {
+            auto named = std::make_shared<Sprite>();
+            drawing = &named->graphics;
+            shape = named;
+        }
         for (const Graphics::Fill& f : s->second.fills) {
-            shape->graphics.beginFill(f.rgb, f.alpha);
+            drawing->beginFill(f.rgb, f.alpha);
             const Rect& r = f.rect;
             switch (f.kind) {
             case Graphics::Fill::Kind::Rect:
-                shape->graphics.drawRect(r.x, r.y, r.width, r.height);
+                drawing->drawRect(r.x, r.y, r.width, r.height);
                 break;
             case Graphics::Fill::Kind::RoundRect:
-                shape->graphics.drawRoundRect(r.x, r.y, r.width, r.height, 2 * f.cornerRadius);
+                drawing->drawRoundRect(r.x, r.y, r.width, r.height, 2 * f.cornerRadius);
                 break;
             case Graphics::Fill::Kind::Ellipse:
-                shape->graphics.drawEllipse(r.x, r.y, r.width, r.height);
+                drawing->drawEllipse(r.x, r.y, r.width, r.height);
                 break;
             }
-            shape->graphics.endFill();
+            drawing->endFill();
         }
         made = shape;
     } else if (const auto t = symbol_->texts.find(placement.symbol); t != symbol_->texts.end()) {
