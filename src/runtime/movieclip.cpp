@@ -376,10 +376,9 @@ void MovieClip::applyFrame(int frame) {
         } else if (keyBegins) {
             writeTransform(child, placed);
         }
-        if (keyBegins) {
-            child.visible = placed.visible;
-            child.mouseEnabled = placed.mouseEnabled;
-        }
+        // Whether a child takes the pointer is set when it is placed and then
+        // left to the code, which switches it off while a pop-up plays.
+        if (keyBegins) child.visible = placed.visible;
     }
     // Mask layers cut the layers they list.
     for (std::size_t i = 0; i < layers.size() && i < layerChildren_.size(); ++i) {
