@@ -147,7 +147,13 @@ void GameScene::buildParts() {
     stageBack_ = std::make_shared<rt::MovieClip>();
     stageBack_->name = "_stageBack";
     addChild(stageBack_);
-    if (lib.hasSymbol("PaperOverlay")) addChild(lib.createClip("PaperOverlay"));
+    if (lib.hasSymbol("PaperOverlay")) {
+        // Grain and vignette only: taps go through to the stage part.
+        auto overlay = lib.createClip("PaperOverlay");
+        overlay->mouseEnabled = false;
+        overlay->mouseChildren = false;
+        addChild(overlay);
+    }
 
     for (std::size_t i = 0; i < decAreas_.size(); ++i)
         decAreas_[i] = addChild(zone(kDecZones[i], "_decArea" + std::to_string(i + 1)));
