@@ -2,6 +2,7 @@
 // head of the road. The pictures go to MAP_SHOTS when it names a folder.
 #include <cstdlib>
 
+#include "Pop/SurveyPop.hpp"
 #include "map_fixture.hpp"
 
 namespace maptest {
@@ -21,8 +22,12 @@ TEST_P(MapRenderTest, TheMapIsDrawnAtTheFootTheMiddleAndTheHead) {
                 p.SetStageClear(n);
             p.SetNextFlag(false);
             p.SetopenStageFlag(false);
+            // The first clear of stage 3 asked for the survey: taken here,
+            // so that the pictures show the map itself.
+            p.GetReviewFlag();
         },
         GetParam().size);
+    ASSERT_FALSE(map().surveyPop()->visible) << "the survey would hide the map";
     const char* folder = std::getenv("MAP_SHOTS");
     const fs::path out = folder ? fs::path(folder) : root;
     for (const auto& [place, stage] :
