@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "loopback.hpp"
 #include "platform/common/clock.hpp"
@@ -31,6 +34,38 @@ std::optional<std::string> rowIn(const fs::path& file, const std::string& key) {
     return rows[0].text("value");
 }
 
+// A reply held back at the server until the gate opens. The gate opens at the
+// latest when it goes out of scope, so every way out of a test (a failed
+// assertion too) lets the server's threads end; the handlers share the flag,
+// so one still waiting after the test has returned reads nothing freed.
+class Gate {
+public:
+    Gate() = default;
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate() { open(); }
+
+    void open() { state_->open = true; }
+    // Held requests that have been answered.
+    int answered() const { return state_->answered; }
+
+    std::function<Reply(const Request&)> handler(Reply reply) const {
+        return [state = state_, reply](const Request&) {
+            while (!state->open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++state->answered;
+            return reply;
+        };
+    }
+
+private:
+    struct State {
+        std::atomic<bool> open{false};
+        std::atomic<int> answered{0};
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 class TransferTest : public savetest::SaveTest {
 protected:
     void SetUp() override {
@@ -40,7 +75,9 @@ protected:
         table = std::make_shared<platform::standin::Server>();
         table->add("*", [this](const Request& r) -> Reply {
             calls.add(r.path);
-            if (auto it = faults.find(r.path); it != faults.end()) return it->second(r);
+            if (auto fault = faults.find(r.path)) return fault(r);
+            // The service is made for one thread; the server has one per connection.
+            std::lock_guard lock(makerMutex);
             return maker->handle(r);
         });
         server = std::make_unique<loopback::RawServer>(table);
@@ -91,7 +128,28 @@ protected:
     }
 
     std::shared_ptr<platform::standin::Server> maker, table;
-    std::map<std::string, std::function<Reply(const Request&)>> faults;
+    std::mutex makerMutex;
+    // Replies that stand in for the service's on some paths, read on the
+    // server's threads: a handler is copied out, so that a change of the table
+    // never pulls one away while it runs.
+    struct Faults {
+        using Handler = std::function<Reply(const Request&)>;
+        std::mutex mutex;
+        std::map<std::string, Handler> byPath;
+        void set(const std::string& path, Handler handler) {
+            std::lock_guard lock(mutex);
+            byPath[path] = std::move(handler);
+        }
+        void clear() {
+            std::lock_guard lock(mutex);
+            byPath.clear();
+        }
+        Handler find(const std::string& path) {
+            std::lock_guard lock(mutex);
+            auto it = byPath.find(path);
+            return it == byPath.end() ? nullptr : it->second;
+        }
+    } faults;
     // Requests per path, counted on the server's thread.
     struct Counter {
         std::mutex mutex;
@@ -199,12 +257,6 @@ TEST_F(TransferTest, BadRepliesLeaveTheOldSaveIntact) {
                                               {"jsonStr", json}})};
         };
     };
-    std::atomic<bool> release{false};
-    auto slow = [&release](const Request&) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return Reply{200, "res_stat=ok"};
-    };
     struct Case {
         const char* name;
         std::string path;
@@ -228,8 +280,8 @@ TEST_F(TransferTest, BadRepliesLeaveTheOldSaveIntact) {
         {"no Base64", "/ikou_ver2/save_get.php", download("<html>not&a=save")},
         {"not a database", "/ikou_ver2/save_get.php", download(base64Encode({'n', 'o', 'p', 'e'}))},
         {"another save's codes", "/ikou_ver2/save_get.php", download(strangerDb)},
-        {"slow download", "/ikou_ver2/save_get.php", slow, true},
-        {"slow confirm", "/ikou_ver2/save_check.php", slow, true},
+        {"slow download", "/ikou_ver2/save_get.php", nullptr, true},
+        {"slow confirm", "/ikou_ver2/save_check.php", nullptr, true},
     };
 
     // A real upload to fetch.
@@ -243,27 +295,38 @@ TEST_F(TransferTest, BadRepliesLeaveTheOldSaveIntact) {
     fs::path receiver = otherStorage;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // A gate of its own for each case: a request held in one case is let
+        // go with it and never caught by the next.
+        Gate gate;
         faults.clear();
-        release = false;
-        if (c.reply) faults[c.path] = c.reply;
+        if (c.slow) {
+            faults.set(c.path, gate.handler({200, "res_stat=ok"}));
+        } else if (c.reply) {
+            faults.set(c.path, c.reply);
+        }
         MySqlLite& b = device(receiver);
         b.data["who"] = "receiver";
         ASSERT_TRUE(b.flush());
         std::string before = readFile(receiver / "tovDB.db");
 
         int got = -1, answers = 0;
-        std::string key = c.reply ? up.savekey : "WRONGKEY";
+        std::string key = c.path.empty() ? "WRONGKEY" : up.savekey;
+        // Earlier cases reached the same paths.
+        int callsBefore = calls.get(c.path);
         b.getSaveData(key, up.rand_id, [&](int ok) {
             got = ok;
             ++answers;
         });
         if (c.slow) {
             // The request is at the server, which does not answer in time.
-            ASSERT_TRUE(pump([&] { return calls.get(c.path) > 0; }));
+            ASSERT_TRUE(pump([&] { return calls.get(c.path) > callsBefore; }));
             waitMs(MyHTTP::kTimeoutMs);
         }
         ASSERT_TRUE(pump([&] { return got >= 0; }));
-        release = true;
+        gate.open();
+        if (c.slow) {
+            ASSERT_TRUE(pump([&] { return gate.answered() == 1; }));
+        }
         EXPECT_EQ(got, 0);
         EXPECT_EQ(answers, 1);
         EXPECT_FALSE(b.torikomiSaikidou);
@@ -295,12 +358,8 @@ TEST_F(TransferTest, AnUploadWithAStaleBackupIsNotSent) {
 }
 
 TEST_F(TransferTest, TheClientTakesOneRequestAtATimeAndTimesOutEach) {
-    std::atomic<bool> release{false};
-    faults["/slow"] = [&release](const Request&) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return Reply{200, "late=1"};
-    };
+    Gate gate;
+    faults.set("/slow", gate.handler({200, "late=1"}));
     MyHTTP client(server->host(), *http, *player);
     std::vector<MyHTTP::Reply> replies;
     EXPECT_TRUE(client._request("slow", {{"a", "1"}}, [&](const MyHTTP::Reply& r) { replies.push_back(r); }));
@@ -315,12 +374,12 @@ TEST_F(TransferTest, TheClientTakesOneRequestAtATimeAndTimesOutEach) {
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].at("as_stat"), "8");
     EXPECT_EQ(replies[0].at("http_stat"), "timeout");
-    release = true;
+    gate.open();
 
     // A reply's own fields are copied over the record, percent escapes read.
-    faults["/fields"] = [](const Request&) {
+    faults.set("/fields", [](const Request&) {
         return Reply{200, " res_stat=ok&as_stat=x&jsonStr=a%2Bb+c \n"};
-    };
+    });
     EXPECT_TRUE(client._request("fields", {}, [&](const MyHTTP::Reply& r) { replies.push_back(r); }));
     ASSERT_TRUE(pump([&] { return replies.size() == 2; }));
     EXPECT_EQ(replies[1].at("as_stat"), "x");
