@@ -7,6 +7,7 @@
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "runtime/player.hpp"
+#include "stage/StagePart.hpp"
 #include "system/MyClickManager.hpp"
 
 namespace tovemarsh {
@@ -60,10 +61,25 @@ void STAGE_BASE::logMissingArt(const std::string& className) {
                                             " has no clip in the library");
 }
 
-std::shared_ptr<STAGE_BASE> STAGE_BASE::createPart(const rt::Library& library, const std::string& className) {
+namespace {
+
+std::string withoutPackage(const std::string& className) {
     std::string name = className;
-    const std::string prefix = PACKAGE_PREFIX;
+    const std::string prefix = STAGE_BASE::PACKAGE_PREFIX;
     if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
+    return name;
+}
+
+} // namespace
+
+std::shared_ptr<STAGE_BASE> STAGE_BASE::createPart(rt::Library& library, const std::string& className) {
+    const std::string name = withoutPackage(className);
+    if (!library.hasClass(name)) StagePart::bind(library, name);
+    return createPart(static_cast<const rt::Library&>(library), className);
+}
+
+std::shared_ptr<STAGE_BASE> STAGE_BASE::createPart(const rt::Library& library, const std::string& className) {
+    const std::string name = withoutPackage(className);
     if (!library.hasClass(name)) {
         logWarning("createPart() @ no part class " + className);
         return nullptr;

@@ -132,6 +132,9 @@ public:
     // The part registered under a class name, with or without "stage." in
     // front; null (and logged) when no part class has that name.
     static std::shared_ptr<STAGE_BASE> createPart(const rt::Library& library, const std::string& className);
+    // As above; a name that no class is bound to yet is first looked up in
+    // the table of ordinary parts (StagePart) and bound when a row has it.
+    static std::shared_ptr<STAGE_BASE> createPart(rt::Library& library, const std::string& className);
 
     // What the game scene calls.
     virtual void play_loop();
