@@ -1,5 +1,6 @@
 #include "SelectScene.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/McUtil.hpp"
+#include "system/MainShori.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/MyScroll.hpp"
 #include "system/SceneController.hpp"
@@ -105,6 +107,18 @@ template <class App, class Callback> void playAfterVideo(App& main, Callback cal
     callback(std::string("failed"));
 }
 
+// The part of the scene that the screen shows: the design area and the
+// bands beyond it on a taller or a wider screen.
+rt::Rect shownArea() {
+    const double width = std::max<double>(Main::stageWidth, MainShori::originalDisplayWidth);
+    const double height = std::max<double>(Main::stageHeight, MainShori::originalDisplayHeight);
+    return {(Main::stageWidth - width) / 2, (Main::stageHeight - height) / 2, width, height};
+}
+
+// How far past the screen's edges a stretched layer reaches, so that
+// rounding never leaves a hairline at an edge.
+constexpr double kEdgeMargin = 2;
+
 } // namespace
 
 SelectScene::SelectScene()
@@ -116,6 +130,7 @@ SelectScene::SelectScene()
 
     stageBack_ = child<rt::MovieClip>("_stageBack");
     scrollMask_ = getChildByName("_scrollMask");
+    paper_ = getChildByName("_paper");
     jishaButton_ = child<ButtonBase>("_jishaButton");
     menuButton_ = child<ButtonBase>("_menuButton");
     questSelPop_ = child<QuestSelPop>("_questSelPop");
@@ -177,6 +192,7 @@ void SelectScene::_start() {
             scrollMask_->setHeight(scrollMask_->height() + adjY);
             scrollMask_->y += adjY;
         }
+        fitToScreen();
     }
     if (main_) mapAds(*main_);
 
@@ -473,6 +489,22 @@ void SelectScene::AdCallBack(const std::string& result) {
     // A video that could not be had says so over the quest select, which
     // stays open beneath; "canceled" leaves it as it was.
     if ((result == "failed" || result == "timeout") && noAdPop_) noAdPop_->Open();
+}
+
+// The paper overlay keeps its drawn size where that covers the screen and
+// stretches about the design area's centre where the screen shows more, so
+// that its grain and vignette reach every edge.
+void SelectScene::fitToScreen() {
+    const rt::Rect shown = shownArea();
+    if (paper_) {
+        const rt::Rect drawn = paper_->getBounds(paper_.get());
+        if (!drawn.empty()) {
+            paper_->scaleX = std::max(1.0, (shown.width + 2 * kEdgeMargin) / drawn.width);
+            paper_->scaleY = std::max(1.0, (shown.height + 2 * kEdgeMargin) / drawn.height);
+            paper_->x = Main::stageWidth / 2.0 - (drawn.x + drawn.width / 2) * paper_->scaleX;
+            paper_->y = Main::stageHeight / 2.0 - (drawn.y + drawn.height / 2) * paper_->scaleY;
+        }
+    }
 }
 
 // The bands of the map out of view let go of their decoded pixels, which

@@ -96,11 +96,13 @@ private:
     void stepReviewPops();
     bool anyPopShown() const;
     void dropHiddenBands();
+    void fitToScreen();
     double sceneY(const rt::MouseEvent& event) const;
 
     Main* main_ = nullptr;
     std::shared_ptr<rt::MovieClip> stageBack_;
     std::shared_ptr<rt::DisplayObject> scrollMask_;
+    std::shared_ptr<rt::DisplayObject> paper_;
     std::shared_ptr<ButtonBase> jishaButton_;
     std::shared_ptr<ButtonBase> menuButton_;
     std::shared_ptr<QuestSelPop> questSelPop_;
