@@ -108,10 +108,12 @@ void StagePart::runStep(const StageStep& s) {
         setVisible(AnimAt(s.num), true);
         break;
     case StageOp::ToSlot:
-        if (s.num >= 1 && s.num <= CHARA_MAX) charArray[static_cast<std::size_t>(s.num)] = placed(s.clip);
+        // A clip the part does not place leaves the slot as it was.
+        if (auto clip = placed(s.clip); clip && s.num >= 1 && s.num <= CHARA_MAX)
+            charArray[static_cast<std::size_t>(s.num)] = std::move(clip);
         break;
     case StageOp::ToSlotShown:
-        ChangeCharMC(s.num, placed(s.clip));
+        if (auto clip = placed(s.clip)) ChangeCharMC(s.num, std::move(clip));
         break;
     case StageOp::PlaySE:
         PlaySE(std::string(s.clip));
