@@ -8,9 +8,13 @@
 #include "Pop/AfterPop.hpp"
 #include "Pop/ClearPop.hpp"
 #include "Pop/FadePop.hpp"
+#include "Pop/GameEndPop.hpp"
+#include "Pop/HintPop.hpp"
+#include "Pop/LinePop.hpp"
 #include "Pop/LogPop.hpp"
 #include "Pop/OpeningPop.hpp"
 #include "Pop/ResultPop.hpp"
+#include "Pop/SharePop.hpp"
 #include "button/ButtonClasses.hpp"
 #include "button/GameDecButton.hpp"
 #include "button/HintButton.hpp"
@@ -25,10 +29,10 @@
 #include "stage/STAGE_BASE.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/SceneController.hpp"
+#include "system/Utils/SysUtil.hpp"
 
-// The ending card, the hint, share and friend-page pop-ups, the menu and the
-// no-video notice are not part of the game yet. Where the scene would open,
-// close or step one of them, the place is marked "card:".
+// The menu and the no-video notice are not part of the game yet. Where the
+// scene would open, close or step one of them, the place is marked "card:".
 
 namespace tovemarsh {
 
@@ -200,7 +204,16 @@ void GameScene::buildParts() {
          {rt::DisplayObjectPtr(fadePop_), rt::DisplayObjectPtr(openingPop_), rt::DisplayObjectPtr(clearPop_),
           rt::DisplayObjectPtr(afterPop_), rt::DisplayObjectPtr(resultPop_)})
         addChild(pop);
-    // card: _hintPop, _sharePop, _linePop, _gameEndPop, _menuPop, _noAdPop.
+    // card: _menuPop, _noAdPop.
+    // The ending lies under the share pop-up that it opens; the hint and the
+    // friend page over the cards.
+    gameEndPop_ = makePop<GameEndPop>(lib, "_gameEndPop");
+    hintPop_ = makePop<HintPop>(lib, "_hintPop");
+    linePop_ = makePop<LinePop>(lib, "_linePop");
+    sharePop_ = makePop<SharePop>(lib, "_sharePop");
+    for (const rt::DisplayObjectPtr& pop : {rt::DisplayObjectPtr(gameEndPop_), rt::DisplayObjectPtr(hintPop_),
+                                            rt::DisplayObjectPtr(linePop_), rt::DisplayObjectPtr(sharePop_)})
+        addChild(pop);
     logPop_ = std::make_shared<LogPop>(lib, lib.clipSymbol(LogPop::SYMBOL));
     logPop_->name = "_logPop";
     addChild(logPop_);
@@ -466,9 +479,9 @@ void GameScene::buttonSteps() {
     }
     if (dec & GameDecButton::BIT_CANCEL) decButton_->visible = false;
 
-    // card: the menu and hint pop-ups open from their buttons.
+    // card: the menu pop-up opens from its button.
     stepButton(menuButton_.get(), [] {});
-    stepButton(hintButton_.get(), [] {});
+    stepButton(hintButton_.get(), [this] { hintPop_->Open(); });
     stepButton(logButton_.get(), [this] { logPop_->Open(); });
     const auto slide = [this](int dir) {
         decButton_->visible = false;
@@ -480,14 +493,69 @@ void GameScene::buttonSteps() {
 }
 
 void GameScene::popupSteps() {
-    // card: the hint and menu pop-ups come first.
+    hintSteps();
+    // card: the menu pop-up follows the hint.
     cardSteps();
     if (leaving_) return;
     logPop_->play_loop();
     if (logPop_->visible && (logPop_->onButtonFlag & LogPop::BIT_CLOSE)) logPop_->Close();
     logPop_->onButtonFlag = 0;
-    // card: the friend-page and share pop-ups, the ending card and the
-    // no-video notice follow.
+    endingSteps();
+    // card: the no-video notice follows.
+}
+
+void GameScene::hintSteps() {
+    hintPop_->play_loop();
+    const int hint = hintPop_->visible ? hintPop_->onButtonFlag : 0;
+    hintPop_->onButtonFlag = 0;
+    if (hint & HintPop::BIT_CLOSE) {
+        hintPop_->Close();
+        return;
+    }
+    if (hint & HintPop::BIT_WATCH) {
+        // The rewarded video "hintAd" plays here, with ShowHintAd as its
+        // answer, once the ad facade is part of the game; until then the
+        // hint is unlocked as in review mode.
+        hintPop_->AdFinished();
+    }
+}
+
+// The friend-page and share pop-ups, then the ending card.
+void GameScene::endingSteps() {
+    const auto closedOver = [this](bool& isClosed) {
+        if (!isClosed) return;
+        if (resultPop_->visible) resultPop_->ShowRec();
+        isClosed = false;
+    };
+    linePop_->play_loop();
+    const int line = linePop_->visible ? linePop_->onButtonFlag : 0;
+    linePop_->onButtonFlag = 0;
+    if (line & LinePop::BIT_CLOSE)
+        linePop_->Close();
+    else if (line & LinePop::BIT_ADD)
+        linePop_->OpenLine();
+    closedOver(linePop_->isClosed);
+
+    sharePop_->play_loop();
+    const int share = sharePop_->visible ? sharePop_->onButtonFlag : 0;
+    sharePop_->onButtonFlag = 0;
+    if (share & SharePop::BIT_CLOSE)
+        sharePop_->Close();
+    else if (share & SharePop::BIT_SHARE)
+        SysUtil::openShare(sharePop_->GetString(), sharePop_->GetImage());
+    closedOver(sharePop_->isClosed);
+
+    gameEndPop_->play_loop();
+    const int ending = gameEndPop_->visible ? gameEndPop_->onButtonFlag : 0;
+    gameEndPop_->onButtonFlag = 0;
+    if (ending & GameEndPop::BIT_TITLE) {
+        gameEndPop_->Close();
+        toTitle();
+        return;
+    }
+    if (ending & GameEndPop::BIT_SHARE) sharePop_->Open();
+    // The own-company app wall opens on bit 4 once the ad facade is part of
+    // the game.
 }
 
 // The clear card, the title card and the fade cover, the after and the
@@ -530,7 +598,8 @@ void GameScene::cardSteps() {
     resultPop_->play_loop();
     const int result = resultPop_->visible ? resultPop_->onButtonFlag : 0;
     resultPop_->onButtonFlag = 0;
-    // card: bit 1 opens the share pop-up, bit 2 the friend-page pop-up.
+    if (result & ResultPop::BIT_SHARE) sharePop_->Open();
+    if (result & ResultPop::BIT_INFO) linePop_->Open();
     if (result & ResultPop::BIT_END) resultEnd();
 }
 
@@ -541,9 +610,12 @@ void GameScene::resultEnd() {
     if (stageNum + 1 <= Pro::STAGE_MAX) {
         pro_.SetStageNum(stageNum + 1);
         pro_.SetQuestNum(Pro::QUEST_1);
+    } else if (pro_.GetEndingFlag()) {
+        // The ending is shown once, after the last stage's first result.
+        pro_.SetEndingFlag();
+        gameEndPop_->Open();
+        return;
     }
-    // card: after the last stage, when GetEndingFlag() is true, SetEndingFlag()
-    // and the ending card opens instead of the stage map.
     toSelect();
 }
 
@@ -676,9 +748,9 @@ void GameScene::AdFinished() {
 }
 
 void GameScene::ShowHintAd(const std::string& result) {
-    // card: "finished" unlocks the hint of the hint pop-up; "failed" and
-    // "timeout" open the no-video notice.
     log("ShowHintAd() @ " + result);
+    if (result == "finished") hintPop_->AdFinished();
+    // card: "failed" and "timeout" open the no-video notice.
 }
 
 void GameScene::ShowRewardAd(const std::string& result) {

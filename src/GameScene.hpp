@@ -28,6 +28,10 @@ class Main;
 class OpeningPop;
 class Pro;
 class ResultPop;
+class GameEndPop;
+class HintPop;
+class LinePop;
+class SharePop;
 class STAGE_BASE;
 class ScenarioData;
 class TalkWindow;
@@ -116,6 +120,10 @@ public:
     const std::shared_ptr<ClearPop>& clearPop() const { return clearPop_; }
     const std::shared_ptr<AfterPop>& afterPop() const { return afterPop_; }
     const std::shared_ptr<ResultPop>& resultPop() const { return resultPop_; }
+    const std::shared_ptr<HintPop>& hintPop() const { return hintPop_; }
+    const std::shared_ptr<SharePop>& sharePop() const { return sharePop_; }
+    const std::shared_ptr<LinePop>& linePop() const { return linePop_; }
+    const std::shared_ptr<GameEndPop>& gameEndPop() const { return gameEndPop_; }
     // The instance names of the pop-ups shown now.
     std::vector<std::string> visiblePopups() const;
     // Whether the scene asked for the title because a part was missing.
@@ -138,6 +146,8 @@ private:
     void toSelect();
     void cardSteps();
     void resultEnd();
+    void hintSteps();
+    void endingSteps();
     void reveal();
     // Whether the stage part can play animation clip `num` to its end.
     // Cells of the current stage; rows beyond the table read as "end", so
@@ -174,6 +184,10 @@ private:
     std::shared_ptr<ClearPop> clearPop_;
     std::shared_ptr<AfterPop> afterPop_;
     std::shared_ptr<ResultPop> resultPop_;
+    std::shared_ptr<HintPop> hintPop_;
+    std::shared_ptr<SharePop> sharePop_;
+    std::shared_ptr<LinePop> linePop_;
+    std::shared_ptr<GameEndPop> gameEndPop_;
     std::shared_ptr<LogPop> logPop_;
 };
 
