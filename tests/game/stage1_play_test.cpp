@@ -187,6 +187,7 @@ TEST_F(Stage1Test, TheQuestionIsAnsweredByTapsAndTheEndPartFollows) {
     ASSERT_TRUE(until([&] { return game().clearPop()->visible; }));
     EXPECT_NE(game().clearPop()->nameText()->text().find("雨もりのバケツ"), std::string::npos);
     frames(40);
+    shot("stage1-clear");
     const auto& next = game().clearPop()->nextButton();
     ASSERT_TRUE(next && next->visible);
     const rt::Rect face = next->getBounds(nullptr);
