@@ -43,6 +43,9 @@ public:
 
     SelectFrame* selFrame() const { return selFrame_.get(); }
     SelectFrame* subFrame() const { return subFrame_.get(); }
+    ButtonBase* moveLeft() const { return moveLeft_.get(); }
+    ButtonBase* moveRight() const { return moveRight_.get(); }
+    ButtonBase* closeButton() const { return closeButton_.get(); }
 
 private:
     std::shared_ptr<SelectFrame> selFrame_;

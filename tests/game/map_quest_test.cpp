@@ -1,0 +1,90 @@
+// The quest select's own taps on the real stage map: its entries, arrows and
+// close button are tapped with real pointer events at their tap areas, which
+// the art draws as plain shapes under the names the buttons look for.
+#include "MCScript/SelectFrame.hpp"
+#include "button/ButtonBase.hpp"
+#include "map_fixture.hpp"
+
+namespace maptest {
+namespace {
+
+using tovemarsh::ButtonBase;
+using tovemarsh::QuestSelPop;
+
+class QuestTapTest : public MapTest {
+protected:
+    // A map with nothing of its own to show, stages 1 to `cleared` cleared.
+    void enterQuietMap(int cleared) {
+        enterMap([cleared](Pro& p) {
+            for (int n = 1; n <= cleared; ++n)
+                p.SetStageClear(n);
+            p.SetNextFlag(false);
+            p.SetopenStageFlag(false);
+            p.GetReviewFlag();
+        });
+    }
+    // Opens the quest select of a stage and lets it come up.
+    void openQuest(int stage) {
+        pro().SetStageNum(stage);
+        quest().Open();
+        frames(16);
+        ASSERT_TRUE(quest().visible);
+        ASSERT_FALSE(quest().IsAnim());
+    }
+    // Presses the middle of a button's tap area, sees that the button
+    // itself took the press (its face shrinks: the card's background behind
+    // would close the pop-up all the same), releases, and lets the map act.
+    void tapOn(const ButtonBase& button, bool locked = false) {
+        ASSERT_TRUE(button.hit && button.frame) << "a button without a tap area or a face";
+        rt::Player& player = platform->player();
+        const rt::Rect box = button.hit->getBounds(&player.stage());
+        const rt::Point at{box.x + box.width / 2, box.y + box.height / 2};
+        player.pointerDown(player.stageToPixels(at));
+        frames(2);
+        EXPECT_EQ(button.frame->scaleX, locked ? 1.0 : ButtonBase::PRESS_SCALE) << "who took the press";
+        player.pointerUp(player.stageToPixels(at));
+        frames(3);
+    }
+    ButtonBase& entry(int n) { return *quest().selFrame()->entries()[static_cast<std::size_t>(n - 1)]; }
+};
+
+TEST_F(QuestTapTest, ALockedEntryDoesNothingAndAnOpenOneStartsItsQuestion) {
+    enterQuietMap(0);
+    openQuest(1);
+    tapOn(entry(2), true);
+    EXPECT_TRUE(quest().visible) << "QUESTION.02 waits for question 1";
+    EXPECT_EQ(pro().GetQuestNum(), 0);
+
+    tapOn(entry(1));
+    EXPECT_EQ(pro().GetQuestNum(), Pro::QUEST_1);
+    frames(40);
+    EXPECT_NE(main().sceneController->getStartClass(), main().scenes().select) << "the map was left";
+}
+
+TEST_F(QuestTapTest, TheArrowsSlideToTheNextAndThePreviousStage) {
+    enterQuietMap(2);
+    openQuest(2);
+    ASSERT_TRUE(quest().moveRight()->visible);
+    tapOn(*quest().moveRight());
+    EXPECT_EQ(quest().stageNum, 3);
+    EXPECT_EQ(pro().GetStageNum(), 3);
+    frames(12);
+    EXPECT_FALSE(quest().moveRight()->visible) << "stage 4 is not open yet";
+
+    tapOn(*quest().moveLeft());
+    EXPECT_EQ(quest().stageNum, 2);
+    EXPECT_EQ(pro().GetStageNum(), 2);
+    EXPECT_TRUE(quest().visible);
+}
+
+TEST_F(QuestTapTest, TheCloseButtonClosesTheQuestSelect) {
+    enterQuietMap(1);
+    openQuest(2);
+    tapOn(*quest().closeButton());
+    frames(16);
+    EXPECT_FALSE(quest().visible);
+    EXPECT_EQ(pro().GetQuestNum(), 0) << "nothing was started";
+}
+
+} // namespace
+} // namespace maptest
