@@ -1,5 +1,6 @@
 #include "GameScene.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "MCScript/TalkWindow.hpp"
@@ -12,6 +13,8 @@
 #include "Pop/HintPop.hpp"
 #include "Pop/LinePop.hpp"
 #include "Pop/LogPop.hpp"
+#include "Pop/MenuPop.hpp"
+#include "Pop/NoAdPop.hpp"
 #include "Pop/OpeningPop.hpp"
 #include "Pop/ResultPop.hpp"
 #include "Pop/SharePop.hpp"
@@ -30,9 +33,6 @@
 #include "system/MyClickManager.hpp"
 #include "system/SceneController.hpp"
 #include "system/Utils/SysUtil.hpp"
-
-// The menu and the no-video notice are not part of the game yet. Where the
-// scene would open, close or step one of them, the place is marked "card:".
 
 namespace tovemarsh {
 
@@ -135,6 +135,7 @@ GameScene::GameScene()
     , pro_(*main_.pro)
     , scenario_(*main_.scenarioData) {
     bindButtonClasses(main_.library());
+    bindMenuPopClasses(main_.library());
     buildParts();
     if (skipButton_) skipButton_->visible = Pro::DEBUG_MODE == 1;
     leftButton_->visible = false;
@@ -204,7 +205,6 @@ void GameScene::buildParts() {
          {rt::DisplayObjectPtr(fadePop_), rt::DisplayObjectPtr(openingPop_), rt::DisplayObjectPtr(clearPop_),
           rt::DisplayObjectPtr(afterPop_), rt::DisplayObjectPtr(resultPop_)})
         addChild(pop);
-    // card: _menuPop, _noAdPop.
     // The ending lies under the share pop-up that it opens; the hint and the
     // friend page over the cards.
     gameEndPop_ = makePop<GameEndPop>(lib, "_gameEndPop");
@@ -217,6 +217,13 @@ void GameScene::buildParts() {
     logPop_ = std::make_shared<LogPop>(lib, lib.clipSymbol(LogPop::SYMBOL));
     logPop_->name = "_logPop";
     addChild(logPop_);
+    // The menu and the no-video notice lie over everything else.
+    menuPop_ = std::make_shared<MenuPop>(lib, lib.clipSymbol(MenuPop::SYMBOL));
+    menuPop_->name = "_menuPop";
+    addChild(menuPop_);
+    noAdPop_ = std::make_shared<NoAdPop>(lib, lib.clipSymbol(NoAdPop::SYMBOL));
+    noAdPop_->name = "_noAdPop";
+    addChild(noAdPop_);
 }
 
 // ---------------------------------------------------------------------------
@@ -479,8 +486,7 @@ void GameScene::buttonSteps() {
     }
     if (dec & GameDecButton::BIT_CANCEL) decButton_->visible = false;
 
-    // card: the menu pop-up opens from its button.
-    stepButton(menuButton_.get(), [] {});
+    stepButton(menuButton_.get(), [this] { menuPop_->Open(); });
     stepButton(hintButton_.get(), [this] { hintPop_->Open(); });
     stepButton(logButton_.get(), [this] { logPop_->Open(); });
     const auto slide = [this](int dir) {
@@ -494,14 +500,34 @@ void GameScene::buttonSteps() {
 
 void GameScene::popupSteps() {
     hintSteps();
-    // card: the menu pop-up follows the hint.
+    menuSteps();
     cardSteps();
     if (leaving_) return;
     logPop_->play_loop();
     if (logPop_->visible && (logPop_->onButtonFlag & LogPop::BIT_CLOSE)) logPop_->Close();
     logPop_->onButtonFlag = 0;
     endingSteps();
-    // card: the no-video notice follows.
+    if (leaving_) return;
+    noAdPop_->play_loop();
+    if (noAdPop_->visible && (noAdPop_->onButtonFlag & NoAdPop::BIT_CLOSE)) noAdPop_->Close();
+    noAdPop_->onButtonFlag = 0;
+}
+
+// The menu's way back to the map: after a cleared stage the map stands on
+// the next one (the last stays the last).
+void GameScene::menuSteps() {
+    menuPop_->play_loop();
+    const int menu = menuPop_->visible ? menuPop_->onButtonFlag : 0;
+    menuPop_->onButtonFlag = 0;
+    if (menu & MenuPop::BIT_CLOSE) {
+        menuPop_->Close();
+        return;
+    }
+    if (menu & MenuPop::BIT_DECISION) {
+        const int stage = pro_.GetStageNum();
+        if (pro_.GetStageClear(stage) == 1) pro_.SetStageNum(std::min(stage + 1, Pro::STAGE_MAX));
+        toSelect();
+    }
 }
 
 void GameScene::hintSteps() {
@@ -750,7 +776,7 @@ void GameScene::AdFinished() {
 void GameScene::ShowHintAd(const std::string& result) {
     log("ShowHintAd() @ " + result);
     if (result == "finished") hintPop_->AdFinished();
-    // card: "failed" and "timeout" open the no-video notice.
+    if (result == "failed" || result == "timeout") noAdPop_->Open();
 }
 
 void GameScene::ShowRewardAd(const std::string& result) {
@@ -759,7 +785,7 @@ void GameScene::ShowRewardAd(const std::string& result) {
         AdFinished();
         pro_.intervalStage = 0;
     }
-    // card: "failed" and "timeout" open the no-video notice.
+    if (result == "failed" || result == "timeout") noAdPop_->Open();
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,8 @@ class FadePop;
 class GameDecButton;
 class LogPop;
 class Main;
+class MenuPop;
+class NoAdPop;
 class OpeningPop;
 class Pro;
 class ResultPop;
@@ -107,6 +109,8 @@ public:
     const std::shared_ptr<TalkWindow>& talkWindow() const { return talkWindow_; }
     const std::shared_ptr<GameDecButton>& decButton() const { return decButton_; }
     const std::shared_ptr<LogPop>& logPop() const { return logPop_; }
+    const std::shared_ptr<MenuPop>& menuPop() const { return menuPop_; }
+    const std::shared_ptr<NoAdPop>& noAdPop() const { return noAdPop_; }
     const std::shared_ptr<rt::MovieClip>& stageWindow() const { return stageWindow_; }
     const std::shared_ptr<rt::TextField>& stageText() const { return stageText_; }
     const std::shared_ptr<rt::MovieClip>& questTabOne() const { return questTab1_; }
@@ -147,6 +151,7 @@ private:
     void cardSteps();
     void resultEnd();
     void hintSteps();
+    void menuSteps();
     void endingSteps();
     void reveal();
     // Whether the stage part can play animation clip `num` to its end.
@@ -189,6 +194,8 @@ private:
     std::shared_ptr<LinePop> linePop_;
     std::shared_ptr<GameEndPop> gameEndPop_;
     std::shared_ptr<LogPop> logPop_;
+    std::shared_ptr<MenuPop> menuPop_;
+    std::shared_ptr<NoAdPop> noAdPop_;
 };
 
 } // namespace tovemarsh

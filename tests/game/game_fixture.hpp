@@ -147,12 +147,17 @@ protected:
         TestPart::built = 0;
     }
 
-    // Starts the application at the title and enters the game at a part.
-    void enter(int stage, int quest) {
+    // Starts the application at the title and enters the game at a part;
+    // with `art`, the game's built asset folder is loaded first, so that the
+    // scene's pop-ups have their art.
+    void enter(int stage, int quest, bool art = false) {
         platform::HeadlessOptions o;
         o.installDir = install;
         o.storageDir = storage;
         platform = std::make_unique<platform::HeadlessPlatform>(o);
+        if (art) {
+            ASSERT_TRUE(platform->loadAssets());
+        }
         rt::Library& lib = platform->library();
         bindAreas(lib);
         lib.bindClass("test_anim", [](const rt::Library& l, std::shared_ptr<const rt::ClipSymbol>) {
