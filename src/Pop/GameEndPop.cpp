@@ -28,6 +28,8 @@ GameEndPop::GameEndPop(const rt::Library& library, std::shared_ptr<const rt::Cli
         }
         return found;
     };
+    // The thanks above the buttons keeps its place above them.
+    if (auto thanks = panel->getChildByName("_thanks"); thanks && main) thanks->y += main->adjY;
     end_ = button("_endButton");
     share_ = button("_shareButton");
     jisha_ = button("_jishaButton");

@@ -1,5 +1,6 @@
 #include "Pop/HintPop.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Main.hpp"
@@ -25,6 +26,8 @@ HintPop::HintPop(const rt::Library& library, std::shared_ptr<const rt::ClipSymbo
     rt::DisplayObjectContainer* holder = this;
     if (findFrame()) holder = frame.get();
     hintText_ = cardField(*holder, "_hintText", kHintBox, 28, 0x211d33);
+    textTop_ = hintText_->y;
+    textBoxHeight_ = hintText_->fieldHeight();
     close_ = addButton("_closeButton");
     watch_ = addButton("_watchButton");
     bg_ = addClip("_bg");
@@ -61,6 +64,7 @@ void HintPop::Open() {
                                                 std::to_string(qNum) + " にヒントがありません。");
     }
     hintText_->setText(text);
+    hintText_->y = textTop_ + std::max(0.0, (textBoxHeight_ - hintText_->textHeight()) / 2);
     const bool unlocked = pro && pro->GetHintData(stNum, qNum) == 1;
     if (watch_) watch_->visible = !unlocked;
     hintText_->visible = unlocked;

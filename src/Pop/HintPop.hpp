@@ -43,6 +43,9 @@ private:
     std::shared_ptr<ButtonBase> close_;
     std::shared_ptr<ButtonBase> watch_;
     rt::DisplayObjectPtr bg_;
+    // The field's place in the art: a short hint is centred in its box.
+    double textTop_ = 0;
+    double textBoxHeight_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
