@@ -25,7 +25,7 @@
 #include "platform/headless/headless.hpp"
 #include "quillkit/utility/Device.hpp"
 #include "runtime/text.hpp"
-#include "stage/STAGE_BASE.hpp"
+#include "stage/StagePart.hpp"
 #include "system/SceneController.hpp"
 
 namespace {
@@ -34,9 +34,7 @@ namespace fs = std::filesystem;
 using tovemarsh::GameDecButton;
 using tovemarsh::GameScene;
 using tovemarsh::Main;
-using tovemarsh::STAGE_BASE;
-
-constexpr const char* kPartClass = "STAGE_OPENING_1";
+using tovemarsh::StagePart;
 
 class GameApp : public tovemarsh::Application {
 public:
@@ -80,17 +78,8 @@ protected:
         const rt::DeviceInfo& device = platform->player().ports().device;
         quillkit::Device::setPlatformTexts(device.os, device.manufacturer);
         ASSERT_TRUE(platform->loadAssets());
-        platform->startApplication([](rt::Player& p, rt::Library& l) {
-            // Stage 1's room stands in for its part until the part has a class.
-            if (!l.hasClass(kPartClass))
-                l.bindClass(kPartClass,
-                            [](const rt::Library& lib,
-                               std::shared_ptr<const rt::ClipSymbol> s) -> std::shared_ptr<rt::MovieClip> {
-                                return STAGE_BASE::makePart<STAGE_BASE>(
-                                    lib, s ? s : lib.clipSymbol("opening_room"));
-                            });
-            return std::make_unique<GameApp>(p, l);
-        });
+        platform->startApplication(
+            [](rt::Player& p, rt::Library& l) { return std::make_unique<GameApp>(p, l); });
         frames(12);
         main().pro->SetStageNum(1);
         main().pro->SetQuestNum(1);
@@ -99,6 +88,8 @@ protected:
             frames(1);
         ASSERT_NE(gameOrNull(), nullptr);
         ASSERT_TRUE(game().talkWindow()->visible);
+        // The room is stage 1's own part, bound from the stage part table.
+        ASSERT_NE(std::dynamic_pointer_cast<StagePart>(game().stageBase), nullptr);
         frames(30);
     }
 
