@@ -131,6 +131,10 @@ SelectScene::SelectScene()
     stageBack_ = child<rt::MovieClip>("_stageBack");
     scrollMask_ = getChildByName("_scrollMask");
     paper_ = getChildByName("_paper");
+    bleedFoot_ = getChildByName("_bleedFoot");
+    bleedHead_ = getChildByName("_bleedHead");
+    if (bleedFoot_) bleedFootDrawnY_ = bleedFoot_->y;
+    if (bleedHead_) bleedHeadDrawnY_ = bleedHead_->y;
     jishaButton_ = child<ButtonBase>("_jishaButton");
     menuButton_ = child<ButtonBase>("_menuButton");
     questSelPop_ = child<QuestSelPop>("_questSelPop");
@@ -491,11 +495,25 @@ void SelectScene::AdCallBack(const std::string& result) {
     if ((result == "failed" || result == "timeout") && noAdPop_) noAdPop_->Open();
 }
 
-// The paper overlay keeps its drawn size where that covers the screen and
+// The map's view ends where the mask does, which on a tall screen is short
+// of the screen's edges: the near bank and the willow fill what lies beyond,
+// their drawn edges over the view's so that no straight cut shows. The
+// paper overlay keeps its drawn size where that covers the screen and
 // stretches about the design area's centre where the screen shows more, so
 // that its grain and vignette reach every edge.
 void SelectScene::fitToScreen() {
     const rt::Rect shown = shownArea();
+    const rt::Rect view = scrollMask_ ? scrollMask_->getBounds(this) : shown;
+    // Each is drawn about the edge line at y 0 and placed where the drawing
+    // has it, so the edge moves it by the line's position in the scene.
+    if (bleedFoot_) {
+        bleedFoot_->y = bleedFootDrawnY_ + view.bottom();
+        bleedFoot_->visible = shown.bottom() > view.bottom();
+    }
+    if (bleedHead_) {
+        bleedHead_->y = bleedHeadDrawnY_ + view.top();
+        bleedHead_->visible = shown.top() < view.top();
+    }
     if (paper_) {
         const rt::Rect drawn = paper_->getBounds(paper_.get());
         if (!drawn.empty()) {

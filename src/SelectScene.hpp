@@ -77,6 +77,10 @@ public:
 
     std::shared_ptr<rt::MovieClip> stageBack() const { return stageBack_; }
     std::shared_ptr<rt::DisplayObject> scrollMask() const { return scrollMask_; }
+    // The scenery laid beyond the view's foot and head on tall screens.
+    std::shared_ptr<rt::DisplayObject> bleedFoot() const { return bleedFoot_; }
+    std::shared_ptr<rt::DisplayObject> bleedHead() const { return bleedHead_; }
+    std::shared_ptr<rt::DisplayObject> paper() const { return paper_; }
     QuestSelPop* questSelPop() const { return questSelPop_.get(); }
     MenuPop* menuPop() const { return menuPop_.get(); }
     NoAdPop* noAdPop() const { return noAdPop_.get(); }
@@ -103,6 +107,10 @@ private:
     std::shared_ptr<rt::MovieClip> stageBack_;
     std::shared_ptr<rt::DisplayObject> scrollMask_;
     std::shared_ptr<rt::DisplayObject> paper_;
+    std::shared_ptr<rt::DisplayObject> bleedFoot_;
+    std::shared_ptr<rt::DisplayObject> bleedHead_;
+    double bleedFootDrawnY_ = 0;
+    double bleedHeadDrawnY_ = 0;
     std::shared_ptr<ButtonBase> jishaButton_;
     std::shared_ptr<ButtonBase> menuButton_;
     std::shared_ptr<QuestSelPop> questSelPop_;
