@@ -45,15 +45,16 @@ public:
 };
 
 // A scenario table of the thirty stages: the first has three questions,
-// the others one each.
+// the others one each. As in the game's table, an empty cell is "+": a
+// truly empty one ends its row.
 inline std::string scenarioTable() {
     std::string rows[4];
     for (int s = 1; s <= 30; ++s) {
         const bool three = s == 1;
         rows[0] += "STAGE" + std::to_string(s) + "\t+\t+\t+\t";
-        rows[1] += "\tquestion_1\t主人公\tQ.一\t";
-        rows[2] += three ? "\tquestion_2\t主人公\tQ.二\t" : "\tend\t主人公\tおわり\t";
-        rows[3] += three ? "\tquestion_3\t主人公\tQ.三\t" : "\t\t\t\t";
+        rows[1] += "+\tquestion_1\t主人公\tQ.一\t";
+        rows[2] += three ? "+\tquestion_2\t主人公\tQ.二\t" : "+\tend\t主人公\tおわり\t";
+        rows[3] += three ? "+\tquestion_3\t主人公\tQ.三\t" : "+\t+\t+\t+\t";
     }
     std::string table;
     for (auto& row : rows) {

@@ -51,6 +51,7 @@ protected:
 TEST_F(QuestTapTest, ALockedEntryDoesNothingAndAnOpenOneStartsItsQuestion) {
     enterQuietMap(0);
     openQuest(1);
+    ASSERT_TRUE(entry(2).visible) << "stage 1 has three questions";
     tapOn(entry(2), true);
     EXPECT_TRUE(quest().visible) << "QUESTION.02 waits for question 1";
     EXPECT_EQ(pro().GetQuestNum(), 0);
