@@ -25,6 +25,7 @@
 #include "system/MainShori.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/MyScroll.hpp"
+#include "system/SceneArt.hpp"
 #include "system/SceneController.hpp"
 #include "system/Utils/SysUtil.hpp"
 
@@ -40,33 +41,20 @@ void log(const std::string& text) {
 // the map's nodes, plates, panels and buttons are built as their classes;
 // an empty library when there is no application object.
 const rt::Library& mapLibrary() {
-    if (Main* main = Main::getInstance()) {
-        rt::Library& library = main->library();
-        bindButtonClasses(library);
-        library.bind<StageSelectNode>(StageSelectNode::CLASS_NAME);
-        library.bind<StageName>(StageName::CLASS_NAME);
-        library.bind<SelectFrame>(SelectFrame::CLASS_NAME);
-        library.bind<QuestSelPop>(QuestSelPop::CLASS_NAME);
-        bindMenuPopClasses(library);
-        bindReviewPopClasses(library);
-        return library;
-    }
-    struct NoDecoders : rt::Decoders {
-        std::optional<rt::BitmapData::Pixels> decodeImage(const std::filesystem::path&) override {
-            return {};
-        }
-        std::shared_ptr<rt::Sound> openSound(const std::filesystem::path&, bool) override { return nullptr; }
-    };
-    static NoDecoders none;
-    static const rt::Library empty(none, "no-assets", 1);
-    return empty;
+    rt::Library& library = sceneLibrary();
+    bindButtonClasses(library);
+    library.bind<StageSelectNode>(StageSelectNode::CLASS_NAME);
+    library.bind<StageName>(StageName::CLASS_NAME);
+    library.bind<SelectFrame>(SelectFrame::CLASS_NAME);
+    library.bind<QuestSelPop>(QuestSelPop::CLASS_NAME);
+    bindMenuPopClasses(library);
+    bindReviewPopClasses(library);
+    return library;
 }
 
 std::shared_ptr<const rt::ClipSymbol> mapSymbol() {
-    const rt::Library& library = mapLibrary();
-    auto symbol = library.clipSymbol(SelectScene::SYMBOL);
-    if (!symbol) quillkit::Log::logError(SelectScene::CLASS_NAME, "ステージマップの絵がありません。");
-    return symbol;
+    return sceneSymbol(mapLibrary(), SelectScene::SYMBOL, SelectScene::CLASS_NAME,
+                       "ステージマップの絵がありません。");
 }
 
 // The ad facade's part in the map: the idle and resume interstitials on,

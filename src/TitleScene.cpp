@@ -12,6 +12,7 @@
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "system/MyClickManager.hpp"
+#include "system/SceneArt.hpp"
 #include "system/SceneController.hpp"
 #include "system/Utils/SysUtil.hpp"
 
@@ -27,26 +28,14 @@ void log(const std::string& text) {
 // the title art's start button is built as one; an empty library when there
 // is no application object.
 const rt::Library& titleLibrary() {
-    if (Main* main = Main::getInstance()) {
-        bindButtonClasses(main->library());
-        return main->library();
-    }
-    struct NoDecoders : rt::Decoders {
-        std::optional<rt::BitmapData::Pixels> decodeImage(const std::filesystem::path&) override {
-            return {};
-        }
-        std::shared_ptr<rt::Sound> openSound(const std::filesystem::path&, bool) override { return nullptr; }
-    };
-    static NoDecoders none;
-    static const rt::Library empty(none, "no-assets", 1);
-    return empty;
+    rt::Library& library = sceneLibrary();
+    bindButtonClasses(library);
+    return library;
 }
 
 std::shared_ptr<const rt::ClipSymbol> titleSymbol() {
-    const rt::Library& library = titleLibrary();
-    auto symbol = library.clipSymbol(TitleScene::SYMBOL);
-    if (!symbol) quillkit::Log::logError(TitleScene::CLASS_NAME, "タイトルの絵がありません。");
-    return symbol;
+    return sceneSymbol(titleLibrary(), TitleScene::SYMBOL, TitleScene::CLASS_NAME,
+                       "タイトルの絵がありません。");
 }
 
 // The ad facade's part in the title: the idle and resume interstitials off,
