@@ -8,9 +8,9 @@ namespace tovemarsh {
 
 namespace {
 
-constexpr rt::Rect kStageBox{90, 66, 460, 40};
-constexpr rt::Rect kTextBox{88, 470, 464, 104};
-constexpr rt::Rect kLeadBox{88, 604, 464, 44};
+constexpr rt::Rect kStageBox{90, 62, 460, 48};
+constexpr rt::Rect kTextBox{72, 470, 496, 104};
+constexpr rt::Rect kLeadBox{72, 604, 496, 48};
 
 } // namespace
 
@@ -35,8 +35,8 @@ void AfterPop::build() {
     rt::DisplayObjectContainer* holder = this;
     if (symbol() && findFrame()) holder = frame.get();
     stageText_ = cardField(*holder, "_stageText", kStageBox, 27, 0x211d33);
-    afterText_ = cardField(*holder, "_afterText", kTextBox, 27, 0x211d33);
-    afterLead_ = cardField(*holder, "_afterLead", kLeadBox, 27, 0xa8463f);
+    afterText_ = cardField(*holder, "_afterText", kTextBox, 24, 0x211d33);
+    afterLead_ = cardField(*holder, "_afterLead", kLeadBox, 26, 0xa8463f);
     picture_ = CardPicture(cardClip(*holder, "_afterImage"));
     adMC_ = cardClip(*holder, "_adMC");
     if (!symbol()) return;
@@ -52,9 +52,9 @@ void AfterPop::Open() {
     Pro* pro = main ? main->pro.get() : nullptr;
     const int stage = pro ? pro->GetStageNum() : 0;
     const std::string title = cardTitle(main, stage, CLASS_NAME);
-    stageText_->setText(cardStageLine(main, stage, CLASS_NAME));
-    afterText_->setText(cardRow(main, stage, "after_text", CLASS_NAME).speech);
-    afterLead_->setText(cardRow(main, stage, "after_lead", CLASS_NAME).speech);
+    setCardText(*stageText_, cardStageLine(main, stage, CLASS_NAME));
+    setCardText(*afterText_, cardRow(main, stage, "after_text", CLASS_NAME).speech);
+    setCardText(*afterLead_, cardRow(main, stage, "after_lead", CLASS_NAME).speech);
     picture_.Show(main, "AFTER_" + title);
     BasePop::Open();
     if (adMC_->frameOfLabel(LABEL_ANIM_START)) adMC_->gotoAndStop(LABEL_ANIM_START);

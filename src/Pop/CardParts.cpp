@@ -64,6 +64,26 @@ std::shared_ptr<rt::TextField> cardField(rt::DisplayObjectContainer& frame, cons
     return field;
 }
 
+bool cardTextFits(const rt::TextField& field) {
+    return field.textHeight() + 2 * CARD_FIELD_GUTTER <= field.fieldHeight() &&
+           field.textWidth() + 2 * CARD_FIELD_GUTTER <= field.fieldWidth();
+}
+
+void fitCardText(rt::TextField& field, double size) {
+    rt::TextFormat format;
+    format.size = size;
+    field.setTextFormat(format);
+    while (!cardTextFits(field) && *format.size - 1 >= CARD_TEXT_MIN_SIZE) {
+        *format.size -= 1;
+        field.setTextFormat(format);
+    }
+}
+
+void setCardText(rt::TextField& field, const std::string& text) {
+    field.setText(text);
+    fitCardText(field, field.defaultTextFormat.size.value_or(CARD_TEXT_MIN_SIZE));
+}
+
 std::shared_ptr<rt::MovieClip> cardClip(rt::DisplayObjectContainer& frame, const std::string& name) {
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(frame.getChildByName(name))) return clip;
     auto clip = std::make_shared<rt::MovieClip>();

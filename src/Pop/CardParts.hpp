@@ -45,6 +45,26 @@ private:
 std::shared_ptr<rt::TextField> cardField(rt::DisplayObjectContainer& frame, const std::string& name,
                                          const rt::Rect& box, double size, std::uint32_t colour);
 
+// A text field's inner margin on each side, in units, which its text never
+// covers.
+inline constexpr double CARD_FIELD_GUTTER = 2;
+// The smallest size a card sets a text at to make it fit its box: smaller
+// words are hard to read on the smallest phones.
+inline constexpr double CARD_TEXT_MIN_SIZE = 20;
+
+// Whether a field's laid-out text lies within its box: no line below its
+// foot, none past its sides.
+bool cardTextFits(const rt::TextField& field);
+
+// Sets the size of a field's present text to `size` and then, while it runs
+// past the box, a unit smaller each time, down to CARD_TEXT_MIN_SIZE; a text
+// that fits is left as it is. Texts of a longer stage still show whole.
+void fitCardText(rt::TextField& field, double size);
+
+// Sets a card's text in the field's own format, made smaller where it would
+// not fit.
+void setCardText(rt::TextField& field, const std::string& text);
+
 // A child clip of a card's frame by instance name, or an empty one made in
 // its place.
 std::shared_ptr<rt::MovieClip> cardClip(rt::DisplayObjectContainer& frame, const std::string& name);

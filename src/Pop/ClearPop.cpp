@@ -12,8 +12,8 @@ namespace tovemarsh {
 namespace {
 
 // Where the plain stand-ins of a card without art go, in units.
-constexpr rt::Rect kNameBox{170, 460, 300, 40};
-constexpr rt::Rect kResultBox{88, 510, 464, 112};
+constexpr rt::Rect kNameBox{170, 458, 300, 48};
+constexpr rt::Rect kResultBox{88, 508, 464, 120};
 
 } // namespace
 
@@ -37,7 +37,7 @@ void ClearPop::build() {
     rt::DisplayObjectContainer* holder = this;
     if (symbol() && findFrame()) holder = frame.get();
     nameText_ = cardField(*holder, "_nameText", kNameBox, 27, 0x211d33);
-    resultText_ = cardField(*holder, "_resultText", kResultBox, 25, 0x211d33);
+    resultText_ = cardField(*holder, "_resultText", kResultBox, 24, 0x211d33);
     picture_ = CardPicture(cardClip(*holder, "_resultImage"));
     rectan_ = holder->getChildByName("_rectan");
     if (!symbol()) return;
@@ -57,8 +57,8 @@ void ClearPop::Open() {
     const std::string more = result != 1 ? "_" + std::to_string(result) : std::string();
     const CardRow row =
         cardRow(main, stageNum, "question_" + std::to_string(questNum) + "_result" + more, CLASS_NAME);
-    nameText_->setText(row.speaker);
-    resultText_->setText(row.speech);
+    setCardText(*nameText_, row.speaker);
+    setCardText(*resultText_, row.speech);
     picture_.Show(main,
                   "STAGE_" + cardTitle(main, stageNum, CLASS_NAME) + "_" + std::to_string(questNum) + more);
 

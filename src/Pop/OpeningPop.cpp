@@ -9,7 +9,7 @@ namespace tovemarsh {
 
 namespace {
 
-constexpr rt::Rect kTitleBox{80, 420, 480, 140};
+constexpr rt::Rect kTitleBox{80, 408, 480, 184};
 
 } // namespace
 
@@ -38,6 +38,7 @@ void OpeningPop::Open() {
     format.letterSpacing = TITLE_SPACING;
     format.leading = TITLE_LEADING;
     title_->setTextFormat(format);
+    fitCardText(*title_, TITLE_SIZE);
     animFlag = true;
     if (frameOfLabel(LABEL_ANIM_START) && frameOfLabel(LABEL_ANIM_END))
         gotoAndPlay(LABEL_ANIM_START);

@@ -8,7 +8,7 @@ namespace tovemarsh {
 
 namespace {
 
-constexpr rt::Rect kStageBox{90, 66, 460, 40};
+constexpr rt::Rect kStageBox{90, 62, 460, 48};
 constexpr rt::Rect kTextBox{88, 464, 464, 160};
 
 } // namespace
@@ -48,8 +48,8 @@ void ResultPop::Open() {
     const int stage = pro ? pro->GetStageNum() : 0;
     if (pro) pro->SetStageClear(stage);
     const std::string title = cardTitle(main, stage, CLASS_NAME);
-    stageName_->setText(cardStageLine(main, stage, CLASS_NAME));
-    scenarioText_->setText(cardRow(main, stage, "robo", CLASS_NAME).speech);
+    setCardText(*stageName_, cardStageLine(main, stage, CLASS_NAME));
+    setCardText(*scenarioText_, cardRow(main, stage, "robo", CLASS_NAME).speech);
     picture_.Show(main, "RESULT_" + title);
     // The banner is hidden and the rectangle ad shown on `_rect` here once
     // the ad facade is part of the game.

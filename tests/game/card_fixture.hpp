@@ -84,6 +84,15 @@ protected:
         FrameTest::TearDown();
     }
 
+    // Puts the game's own scenario table, as the build assembled it from the
+    // stage scripts, in place of the small one; false when it is not built.
+    bool useBuiltTable() {
+        const fs::path built = fs::current_path() / "textfile" / "scenarioData.txt";
+        if (!fs::exists(built)) return false;
+        fs::copy_file(built, install / "textfile" / "scenarioData.txt", fs::copy_options::overwrite_existing);
+        return true;
+    }
+
     // The application at the title, with the art loaded and the buttons bound.
     void launch(std::optional<platform::ScreenSize> screen = std::nullopt) {
         platform::HeadlessOptions o;
