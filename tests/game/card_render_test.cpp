@@ -1,6 +1,7 @@
 // Draws each card over a dark screen at the four screen sizes of the game,
-// with stage 1's texts, and keeps the pictures beside the tests; nothing of
-// a card may reach into the banner's band at the foot.
+// with the texts of stages 1 and 2 from the game's own table, and keeps the
+// pictures beside the tests; nothing of a card may reach into the banner's
+// band at the foot.
 #include <gtest/gtest.h>
 
 #include "Pop/AfterPop.hpp"
@@ -26,6 +27,7 @@ TEST_F(CardTest, DrawnAtEachScreenSize) {
         platform.reset();
         fs::remove_all(storage);
         fs::create_directories(storage);
+        ASSERT_TRUE(useBuiltTable()) << "the text tables are not built";
         launch(screen);
         auto fade = card<FadePop>();
         fade->SetReadyFadeOut();
@@ -38,12 +40,26 @@ TEST_F(CardTest, DrawnAtEachScreenSize) {
             ASSERT_TRUE(platform->shot("card-" + name + "-" + size + ".png"));
             pop.visible = false;
         };
+        auto opening = card<OpeningPop>();
+        auto clear = card<ClearPop>();
+        auto after = card<AfterPop>();
+        auto result = card<ResultPop>();
+        // Stage 1 has no after part; stage 2's second result and its second
+        // question's take three lines.
         at(1, 1);
-        shoot(*card<OpeningPop>(), "opening", 30);
-        shoot(*card<ClearPop>(), "clear", 30);
+        shoot(*opening, "opening-1", 30);
+        shoot(*clear, "clear-1", 30);
         at(1, Pro::QUEST_END);
-        shoot(*card<AfterPop>(), "after", 90);
-        shoot(*card<ResultPop>(), "result", 30);
+        shoot(*result, "result-1", 30);
+        at(2, 1);
+        shoot(*opening, "opening-2", 30);
+        at(2, 1, 3);
+        shoot(*clear, "clear-2-1-3", 30);
+        at(2, 2);
+        shoot(*clear, "clear-2-2", 30);
+        at(2, Pro::QUEST_END);
+        shoot(*after, "after-2", 90);
+        shoot(*result, "result-2", 30);
     }
 }
 
