@@ -22,12 +22,7 @@ AfterPop::AfterPop(const rt::Library& library, std::shared_ptr<const rt::ClipSym
     : BasePop(library, std::move(symbol)) {
     build();
     if (this->symbol()) {
-        addFrameScript(FRAME_WAIT, [this] { stop(); });
-        addFrameScript(FRAME_OPENED, [this] { stop(); });
-        addFrameScript(FRAME_HIDDEN, [this] {
-            stop();
-            visible = false;
-        });
+        stopAtFrames(FRAME_WAIT, FRAME_OPENED, FRAME_HIDDEN);
     }
 }
 

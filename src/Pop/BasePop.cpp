@@ -26,6 +26,15 @@ BasePop::BasePop(const rt::Library& library, std::shared_ptr<const rt::ClipSymbo
 
 BasePop::~BasePop() = default;
 
+void BasePop::stopAtFrames(int wait, int opened, int hidden) {
+    addFrameScript(wait, [this] { stop(); });
+    addFrameScript(opened, [this] { stop(); });
+    addFrameScript(hidden, [this] {
+        stop();
+        visible = false;
+    });
+}
+
 void BasePop::Open() {
     opened_ = true;
     hideWhenPlaced_.reset();

@@ -52,6 +52,9 @@ public:
     std::vector<std::shared_ptr<ButtonBase>> buttons;
 
 protected:
+    // The stop frames of a card drawn to the common plan: it waits on
+    // `wait`, rests open on `opened`, and hides itself on `hidden`.
+    void stopAtFrames(int wait, int opened, int hidden);
     virtual void OpenAnim();
     virtual void Opened();
     virtual void CloseAnim();

@@ -33,12 +33,7 @@ GameEndPop::GameEndPop(const rt::Library& library, std::shared_ptr<const rt::Cli
     end_ = button("_endButton");
     share_ = button("_shareButton");
     jisha_ = button("_jishaButton");
-    addFrameScript(FRAME_WAIT, [this] { stop(); });
-    addFrameScript(FRAME_OPENED, [this] { stop(); });
-    addFrameScript(FRAME_HIDDEN, [this] {
-        stop();
-        visible = false;
-    });
+    stopAtFrames(FRAME_WAIT, FRAME_OPENED, FRAME_HIDDEN);
 }
 
 void GameEndPop::Open() {
