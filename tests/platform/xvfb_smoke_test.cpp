@@ -1,6 +1,7 @@
 // The game as a process: without a display it says so in one line and
-// fails; on a virtual X display it opens its window, takes clicks and keeps
-// running. Skipped where the game or the X tools are not there.
+// fails; on a virtual X display it opens its window on the title, and a
+// click on the start button leads on while the game keeps running. Skipped
+// where the game or the X tools are not there.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -53,10 +54,25 @@ TEST(GameProcess, RunsOnAVirtualDisplayAndTakesClicks) {
     for (const char* tool : {"Xvfb", "import", "xdotool"})
         if (!haveTool(tool)) GTEST_SKIP() << tool << " is not installed";
     auto shot = std::filesystem::path(::testing::TempDir()) / "xvfb-smoke.png";
+    auto after = std::filesystem::path(::testing::TempDir()) / "xvfb-smoke-after.png";
+    // On the script's 1280 x 1024 screen the window is 526 x 921 pixels; the
+    // title's start button stands at (263, 723) in it.
     Result r = runShell("'" + kScript.string() + "' --game '" + kGame.string() + "' --out '" + shot.string() +
-                        "' --wait 1 --click 120 300");
+                        "' --wait 2 --click 263 723");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    ASSERT_TRUE(std::filesystem::exists(after)) << r.output;
+
+    // The title has gone: most of the window differs from before the click
+    // (the title's fireflies alone change a few pixels).
+    const auto picdiff = kGame.parent_path() / "tovemarsh-picdiff";
+    if (!std::filesystem::exists(picdiff)) GTEST_SKIP() << "no tovemarsh-picdiff built";
+    Result diff = runShell("'" + picdiff.string() + "' '" + shot.string() + "' '" + after.string() + "'");
+    ASSERT_EQ(diff.code, 0) << diff.output;
+    double share = 0;
+    const auto at = diff.output.find("more than 32:");
+    ASSERT_NE(at, std::string::npos) << diff.output;
+    ASSERT_EQ(std::sscanf(diff.output.c_str() + at, "more than 32: %lf", &share), 1) << diff.output;
+    EXPECT_GT(share, 15.0) << "the start button did not lead on\n" << diff.output;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// The first scene, rendered headless at the style frame's size when its
-// second line has been typed out, is the style frame: same composition,
-// colours and text, with differences only where the protagonist breathes,
-// the leak drips and the grain and wobble fall differently.
+// Stage 1 played headless at the style frame's size, when the line of its
+// first conversation that the frame shows has been typed out, is the style
+// frame: same composition, colours and text, with differences only where the
+// protagonist breathes, the leak drips and the grain and wobble fall
+// differently.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -64,7 +65,7 @@ std::string command(std::initializer_list<std::string> words) {
     return out;
 }
 
-TEST(StyleFrame, HeadlessPreviewMatchesTheFrame) {
+TEST(StyleFrame, StageOneConversationMatchesTheFrame) {
     const fs::path compare = sourceDir() / "tools" / "assets" / "compare-frame";
     for (const char* tool : {"tovemarsh-drive", "tovemarsh-picdiff"})
         ASSERT_TRUE(fs::exists(buildDir() / tool)) << "build " << tool << " first";
@@ -78,7 +79,7 @@ TEST(StyleFrame, HeadlessPreviewMatchesTheFrame) {
     // The talk window on its own: the typed line must be the frame's line,
     // where the frame has it.
     const auto [regionCode, talk] = run(command(
-        {(buildDir() / "tovemarsh-picdiff").string(), (out / "preview.png").string(),
+        {(buildDir() / "tovemarsh-picdiff").string(), (out / "game.png").string(),
          (sourceDir() / "docs" / "style-frame.png").string(), "--region", "16", "875", "608", "210"}));
     ASSERT_EQ(regionCode, 0) << talk;
     EXPECT_LT(meanOf(talk), 6.0) << talk;
