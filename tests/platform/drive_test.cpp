@@ -83,7 +83,7 @@ TEST_F(DriveScript, RunsEveryKindOfLine) {
     EXPECT_EQ(j["profile"], "desktop");
     EXPECT_EQ(j["os"], "Windows 10");
     EXPECT_EQ(j["screen"], nlohmann::json::array({320, 560}));
-    EXPECT_EQ(j["stage"], nlohmann::json::array({640, 1120}));
+    EXPECT_EQ(j["stageSize"], nlohmann::json::array({640, 1120}));
     EXPECT_EQ(j["scene"], "title"); // the application's own fields follow
     EXPECT_EQ(j["echoes"], 1);
 }

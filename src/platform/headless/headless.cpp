@@ -199,7 +199,7 @@ std::string HeadlessPlatform::stateJson() {
     j["manufacturer"] = device.manufacturer;
     j["model"] = device.model;
     j["screen"] = {screen_.width, screen_.height};
-    j["stage"] = {unscaledW, unscaledH};
+    j["stageSize"] = {unscaledW, unscaledH};
     j["scale"] = library().density(); // picture pixels per unit
     j["urls"] = machine_->system.urls;
     j["exit"] = machine_->system.exitCode ? nlohmann::ordered_json(*machine_->system.exitCode) : nullptr;
