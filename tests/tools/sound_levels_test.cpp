@@ -66,7 +66,7 @@ const Decoded& decoded(const std::string& asset) {
 
 // One sound alone at its registered volume, through the mixer.
 Stereo alone(const check::Registration& r, std::size_t frames) {
-    check::Session s;
+    check::Mixdown s;
     s.play(check::open(assetOf(r)), r.volume, r.loops > 1);
     return s.run(frames);
 }
@@ -107,7 +107,7 @@ TEST(SoundLevels, NothingClipsAtTheRegisteredVolumesOverMusicAndTyping) {
             const Decoded& under = decoded(m.asset);
             const std::size_t offset =
                 under.peakFrame > effect.peakFrame ? under.peakFrame - effect.peakFrame : 0;
-            check::Session s;
+            check::Mixdown s;
             s.play(check::open(assetOf(m)), m.volume, true, double(offset) * 1000.0 / kRate);
             s.play(check::open(assetOf(typing)), typing.volume, true);
             s.play(check::open(assetOf(r)), r.volume);
@@ -127,7 +127,7 @@ TEST(SoundLevels, LoopsRestartedFromTheirCompletionJoinWithoutGapOrClick) {
         const Decoded& d = decoded(r.asset);
         const std::size_t length = d.frames.frames();
         const std::size_t startFrame = length - kRate;
-        check::Session s;
+        check::Mixdown s;
         s.play(check::open(assetOf(r)), r.volume, true, double(startFrame) * 1000.0 / kRate);
         const Stereo out = s.run(2 * kRate);
         EXPECT_EQ(s.restarts(), 1) << r.name;

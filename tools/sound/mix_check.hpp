@@ -77,12 +77,12 @@ inline std::size_t lengthFrames(const rt::Sound& s) {
     return std::size_t(s.lengthMs() * rt::Mixer::kSampleRate / 1000.0 + 0.5);
 }
 
-// A mixer session: sounds started at given volumes, loops restarted from
+// A mixdown: sounds started at given volumes, loops restarted from
 // their completion handler as the sound manager does.
-class Session {
+class Mixdown {
 public:
     // Starts `sound` at `volume` from `startMs`; with `loop`, every completion
-    // plays it again from its beginning, for as long as the session runs.
+    // plays it again from its beginning, for as long as the mixdown runs.
     void play(const std::shared_ptr<rt::Sound>& sound, double volume, bool loop = false, double startMs = 0) {
         auto voice = std::make_shared<Voice>();
         voice->sound = sound;

@@ -40,14 +40,14 @@ void report(const check::Table& table) {
         const std::size_t length = check::lengthFrames(*sound);
         const std::size_t frames = std::min(length, 20 * kRate);
 
-        check::Session solo;
+        check::Mixdown solo;
         solo.play(sound, r.volume);
         const Stereo out = solo.run(frames);
         const double loud = a.loop ? snd::integratedDb(out) : snd::momentaryDb(out);
 
         // An effect over the title waltz and the typing; a piece of music
         // under the typing.
-        check::Session busy;
+        check::Mixdown busy;
         if (r.table == "SE") busy.play(check::open(table.assets.at(music.asset)), music.volume, true);
         if (r.name != "SE_MES") busy.play(check::open(table.assets.at(typing.asset)), typing.volume, true);
         busy.play(check::open(a), r.volume, r.table == "BGM");
@@ -55,7 +55,7 @@ void report(const check::Table& table) {
 
         std::string seam = "-";
         if (r.loops > 1) {
-            check::Session loop;
+            check::Mixdown loop;
             loop.play(check::open(a), r.volume, true, double(length - kRate) * 1000.0 / kRate);
             seam = std::to_string(check::stepAt(loop.run(2 * kRate), kRate)).substr(0, 5);
         }
