@@ -3,6 +3,7 @@
 // three recording scenes in place of the game's.
 #pragma once
 
+#include "main_app.hpp"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -85,16 +86,10 @@ inline tovemarsh::GameScenes testScenes() {
 }
 
 // The application as the platform holds it: the application object on the stage.
-class TestApp : public tovemarsh::Application {
+class TestApp : public apptest::MainApp {
 public:
     TestApp(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<Main>(player, library, testScenes())) {
-        player.stage().addChild(main);
-    }
-    ~TestApp() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<Main> main;
+        : MainApp(player, library, testScenes()) {}
 };
 
 inline fs::path makeTempDir(const std::string& tag) {

@@ -5,6 +5,7 @@
 // areas and one animation clip.
 #pragma once
 
+#include "main_app.hpp"
 #include <memory>
 #include <string>
 
@@ -123,20 +124,13 @@ inline std::shared_ptr<rt::ClipSymbol> animSymbol() {
     return s;
 }
 
-class TestApp : public tovemarsh::Application {
+class TestApp : public apptest::MainApp {
 public:
     TestApp(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<tovemarsh::Main>(
-              player, library,
-              tovemarsh::GameScenes{tovemarsh::sceneClass<frametest::TitleScene>(),
-                                    tovemarsh::sceneClass<frametest::MapScene>(),
-                                    tovemarsh::sceneClass<GameScene>()})) {
-        player.stage().addChild(main);
-    }
-    ~TestApp() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<tovemarsh::Main> main;
+        : MainApp(player, library,
+                  tovemarsh::GameScenes{tovemarsh::sceneClass<frametest::TitleScene>(),
+                                        tovemarsh::sceneClass<frametest::MapScene>(),
+                                        tovemarsh::sceneClass<GameScene>()}) {}
 };
 
 class GameTest : public frametest::FrameTest {

@@ -3,6 +3,7 @@
 // the conversation, in puzzle mode with the decision arrow and with the log
 // open (pictures go to GAME_SHOTS when it names a folder), and its buttons,
 // arrow and log are worked by real taps.
+#include "main_app.hpp"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -36,17 +37,7 @@ using tovemarsh::GameScene;
 using tovemarsh::Main;
 using tovemarsh::StagePart;
 
-class GameApp : public tovemarsh::Application {
-public:
-    GameApp(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<Main>(player, library)) {
-        player.stage().addChild(main);
-    }
-    ~GameApp() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<Main> main;
-};
+using GameApp = apptest::MainApp;
 
 class GameArtTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // stage map with a prepared progress.
 #pragma once
 
+#include "main_app.hpp"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,17 +33,7 @@ using tovemarsh::Main;
 using tovemarsh::Pro;
 using tovemarsh::SelectScene;
 
-class MapApp : public tovemarsh::Application {
-public:
-    MapApp(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<Main>(player, library)) {
-        player.stage().addChild(main);
-    }
-    ~MapApp() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<Main> main;
-};
+using MapApp = apptest::MainApp;
 
 // A scenario table of the thirty stages: the first has three questions,
 // the others one each. As in the game's table, an empty cell is "+": a

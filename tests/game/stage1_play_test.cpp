@@ -4,6 +4,7 @@
 // starts, with the right answer's sound and the fade), the clear card leads
 // into the end part, whose conversation ends on the result card. Pictures of
 // puzzle mode go to GAME_SHOTS when it names a folder.
+#include "main_app.hpp"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -44,17 +45,7 @@ constexpr rt::Point kCharger{560, 660};
 constexpr rt::Point kBucket{548, 490};
 constexpr rt::Point kTalkWindow{320, 930};
 
-class App : public tovemarsh::Application {
-public:
-    App(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<Main>(player, library)) {
-        player.stage().addChild(main);
-    }
-    ~App() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<Main> main;
-};
+using App = apptest::MainApp;
 
 class Stage1Test : public ::testing::Test {
 protected:

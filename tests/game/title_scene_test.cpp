@@ -2,6 +2,7 @@
 // prepares when built, where its start button leads on the first and on
 // later starts, the privacy link, its place on tall screens, and the drawn
 // title at the four screen sizes of the game.
+#include "main_app.hpp"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,19 +26,12 @@ using tovemarsh::sceneClass;
 using tovemarsh::TitleScene;
 
 // The real title, with recording scenes for the stage map and the game.
-class TitleApp : public tovemarsh::Application {
+class TitleApp : public apptest::MainApp {
 public:
     TitleApp(rt::Player& player, rt::Library& library)
-        : main(std::make_shared<tovemarsh::Main>(player, library,
-                                                 tovemarsh::GameScenes{sceneClass<TitleScene>(),
-                                                                       sceneClass<MapScene>(),
-                                                                       sceneClass<PlayScene>()})) {
-        player.stage().addChild(main);
-    }
-    ~TitleApp() override {
-        if (main->parent()) main->parent()->removeChild(main);
-    }
-    std::shared_ptr<tovemarsh::Main> main;
+        : MainApp(player, library,
+                  tovemarsh::GameScenes{sceneClass<TitleScene>(), sceneClass<MapScene>(),
+                                        sceneClass<PlayScene>()}) {}
 };
 
 // The start button's plate and the privacy link, in design units.
