@@ -2,7 +2,7 @@
 // speaker name of each character slot, what its set-up hides, shows and
 // swaps, and what it does when one of its animation clips shows a frame
 // label. `StagePart` plays a row; the rows of every stage are in
-// StagePartTable.cpp, grouped by stage, so that a stage's parts are added as
+// rows/, one file a stage, so that a stage's parts are added as
 // rows. Parts with answer rules or motions of their own (counted presses,
 // slides, the forest games, fades and repeated sounds) are classes of their
 // own and have no row.

@@ -1,23 +1,23 @@
-// The ordinary stage parts, stage by stage in play order. A row names the
-// part's class and clip, its speakers, and what its set-up and its frame
-// labels do (StagePartData.hpp); a part with none of these only lights its
-// speakers and judges taps by its target areas.
+// The ordinary stage parts, stage by stage in play order (each stage's rows
+// are in rows/). A row names the part's class and clip, its speakers, and
+// what its set-up and its frame labels do (StagePartData.hpp); a part with
+// none of these only lights its speakers and judges taps by its target areas.
 #include <algorithm>
+#include <utility>
 
 #include "stage/StagePartData.hpp"
+#include "stage/rows/StageRows.hpp"
 
 namespace tovemarsh {
 
 namespace {
 
-constexpr std::string_view kHero = "主人公";
-
 std::vector<StagePartData> makeTable() {
-    return {
-        // 1 OPENING: one question, the bucket on its pulley; no animations.
-        {.className = "STAGE_OPENING_1", .clip = "opening_part_1", .names = {{1, kHero}}},
-        {.className = "STAGE_OPENING_END", .clip = "opening_part_end", .names = {{1, kHero}}},
-    };
+    std::vector<StagePartData> table;
+    for (auto stageRows : {rows::opening, rows::mother})
+        for (StagePartData& row : stageRows())
+            table.push_back(std::move(row));
+    return table;
 }
 
 } // namespace
