@@ -17,6 +17,7 @@ namespace rt {
 class Sound;
 class Files;
 class HttpClient;
+class ExtensionPort;
 
 // Milliseconds since start. Virtual under the headless platform.
 class Clock {
@@ -101,8 +102,9 @@ struct Ports {
     FontEngine* fonts = nullptr;
     Clipboard* clipboard = nullptr;
     System* system = nullptr;
-    Files* files = nullptr;     // files.hpp
-    HttpClient* http = nullptr; // http.hpp; the platform polls it once per tick
+    Files* files = nullptr;              // files.hpp
+    HttpClient* http = nullptr;          // http.hpp; the platform polls it once per tick
+    ExtensionPort* extensions = nullptr; // extension.hpp; null or empty on the desktop
     DeviceInfo device;
     std::filesystem::path installDir; // the folder of the executable and its assets
     std::filesystem::path storageDir; // the user's data folder for this app

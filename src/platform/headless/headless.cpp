@@ -4,6 +4,7 @@
 
 #include "platform/audio/pump.hpp"
 #include "platform/common/decoders.hpp"
+#include "platform/doubles/phone_extensions.hpp"
 #include "platform/files/local_files.hpp"
 #include "platform/fonts/font_engine.hpp"
 #include "platform/net/net.hpp"
@@ -48,7 +49,9 @@ struct HeadlessPlatform::Machine {
     explicit Machine(const HeadlessOptions& o)
         : fonts(o.installDir)
         , files(makeLocalFiles(o.installDir, o.storageDir))
-        , http(makeHttpClient()) {}
+        , http(makeHttpClient()) {
+        if (o.profile != Profile::Desktop) phone = std::make_unique<PhoneExtensions>();
+    }
     SdlDecoders decoders;
     TtfFontEngine fonts;
     std::unique_ptr<rt::Files> files;
@@ -57,6 +60,8 @@ struct HeadlessPlatform::Machine {
     std::unique_ptr<rt::HttpClient> http;
     MemoryClipboard clipboard;
     RecordingSystem system;
+    // The phone profiles' native extensions; the desktop has none.
+    std::unique_ptr<PhoneExtensions> phone;
 };
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
@@ -73,6 +78,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     ports.system = &machine_->system;
     ports.files = machine_->files.get();
     ports.http = machine_->http.get();
+    ports.extensions = machine_->phone.get();
     ports.device = makeDevice(options_.profile, screen_);
     ports.installDir = options_.installDir;
     ports.storageDir = options_.storageDir;
@@ -83,6 +89,10 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
+
+PhoneExtensions* HeadlessPlatform::phoneExtensions() {
+    return machine_->phone.get();
+}
 
 bool HeadlessPlatform::loadAssets() {
     return host_->loadAssets();
@@ -95,6 +105,7 @@ void HeadlessPlatform::startApplication(const AppFactory& factory) {
 
 void HeadlessPlatform::tick() {
     machine_->http->poll();
+    if (machine_->phone) machine_->phone->poll();
     audio_->advanceTo(clock_.nowMs());
     player().advance();
 }

@@ -19,6 +19,7 @@
 namespace platform {
 
 class AudioPump;
+class PhoneExtensions;
 
 struct HeadlessOptions {
     Profile profile = Profile::Desktop;
@@ -77,6 +78,8 @@ public:
     std::vector<std::string> openedUrls() const;
     std::string clipboardText() const;
     AudioPump& audio() { return *audio_; }
+    // The scripted phone halves of the native extensions; null on the desktop.
+    PhoneExtensions* phoneExtensions();
 
 private:
     // The clock's time at which the player's next frame or timer is due.
