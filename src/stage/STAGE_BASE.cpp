@@ -6,6 +6,7 @@
 #include "lib/Pro.hpp"
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
+#include "quillkit/utility/Random.hpp"
 #include "runtime/player.hpp"
 #include "stage/StagePart.hpp"
 #include "system/MyClickManager.hpp"
@@ -42,6 +43,7 @@ STAGE_BASE::Links STAGE_BASE::currentLinks() {
         l.sound = m->soundMaster.get();
         rt::Player* player = &m->player();
         l.clock = [player] { return player->timeMs(); };
+        l.fps = m->fps;
         l.displayHeight = m->displayHeight;
         l.displayHeightMax = m->displayHeightMax;
     } else if (rt::Player* player = rt::currentPlayer()) {
@@ -194,8 +196,12 @@ void STAGE_BASE::SetNames(const std::string& name1, const std::string& name2, co
 
 // --- input ---------------------------------------------------------------
 
-double STAGE_BASE::now() const {
+double STAGE_BASE::Now() const {
     return links.clock ? links.clock() : 0;
+}
+
+double STAGE_BASE::Random() const {
+    return links.random ? links.random() : quillkit::Random::next();
 }
 
 rt::Point STAGE_BASE::GetTouchPosition() const {
@@ -214,20 +220,25 @@ bool STAGE_BASE::GetDirection() const {
 void STAGE_BASE::OnOtherArea(rt::MouseEvent& event) {
     if (isScroll) return;
     onTouchPos = rt::Point{event.stageX(), event.stageY()};
-    time = now();
+    time = Now();
 }
 
-void STAGE_BASE::OffOtherArea(rt::MouseEvent& event) {
-    if (isScroll) return;
+bool STAGE_BASE::TakeRelease(rt::MouseEvent& event) {
+    if (isScroll) return false;
     missCharNum = MISS_KEY_NONE;
     clearFlag = false;
     offTouchPos = rt::Point{event.stageX(), event.stageY()};
-    if (now() - time >= TAP_LIMIT_MS) return;
-    if (!onTouchPos) return;
+    if (Now() - time >= TAP_LIMIT_MS) return false;
+    if (!onTouchPos) return false;
     if (Pro::GetPosDistance(*onTouchPos, *offTouchPos) > SWIPE_DISTANCE) {
         onButtonFlag |= BUTTON_SWIPE;
-        return;
+        return false;
     }
+    return true;
+}
+
+void STAGE_BASE::OffOtherArea(rt::MouseEvent& event) {
+    if (!TakeRelease(event)) return;
     judgeTap(*offTouchPos);
     onButtonFlag |= BUTTON_TAP;
 }

@@ -86,7 +86,9 @@ public:
         Pro* pro = nullptr;
         MyClickManager* clicks = nullptr;
         SoundMaster* sound = nullptr;
-        std::function<double()> clock; // the runtime's millisecond clock
+        std::function<double()> clock;  // the runtime's millisecond clock
+        std::function<double()> random; // uniform in [0, 1); the runtime's when empty
+        int fps = 24;                   // frames a second, for waits counted in seconds
         int displayHeight = 1120;
         int displayHeightMax = 1270;
     };
@@ -175,8 +177,16 @@ protected:
     // The answer layer's press and release handlers.
     virtual void OnOtherArea(rt::MouseEvent& event);
     virtual void OffOtherArea(rt::MouseEvent& event);
+    // The steps every release handler shares: ignored while a slide runs;
+    // the choice cleared; the release point kept; too late or without a press
+    // nothing more; a swipe sets its bit. True when the release is a tap,
+    // which the caller judges and then marks with `BUTTON_TAP`.
+    bool TakeRelease(rt::MouseEvent& event);
     // The finger moved left from press to release.
     bool GetDirection() const;
+    // The millisecond clock and a uniform random number in [0, 1).
+    double Now() const;
+    double Random() const;
 
     void MeidoChange(double lightness, int num);
     void ChangeCharMC(int num, std::shared_ptr<rt::DisplayObject> afterMC);
@@ -245,7 +255,6 @@ private:
         std::function<void()> action;
     };
     static void logMissingArt(const std::string& className);
-    double now() const;
     // The speaker key of a talk area, and the result number of a target hit.
     void judgeTap(rt::Point at);
     static void playLabel(const std::shared_ptr<rt::DisplayObject>& clip, const char* label);

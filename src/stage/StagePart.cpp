@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
+#include "runtime/geom.hpp"
+#include "stage/StageRuleParts.hpp"
+#include "stage/TimelineClips.hpp"
 
 namespace tovemarsh {
 
@@ -28,12 +32,13 @@ bool StagePart::bind(rt::Library& library, std::string_view className) {
                           // The part's own clip; the class name may also be
                           // the name of another symbol (a card's picture).
                           auto symbol = lib.clipSymbol(std::string(row->clip));
-                          return makePart<StagePart>(lib, symbol ? symbol : std::move(s), *row);
+                          return makeRulePart(lib, symbol ? symbol : std::move(s), *row);
                       });
     return true;
 }
 
 void StagePart::bindAll(rt::Library& library) {
+    bindTimelineClips(library);
     for (const StagePartData& row : stagePartTable())
         if (!library.hasClass(std::string(row.className))) bind(library, row.className);
 }
@@ -72,6 +77,31 @@ bool StagePart::WatchesAnim(int animNum) const {
     return std::any_of(data_.watches.begin(), data_.watches.end(), [animNum](const StageWatch& w) {
         return w.anim == animNum && w.label == LABEL_ANIM_END;
     });
+}
+
+std::shared_ptr<rt::DisplayObject> StagePart::childOfAnim(int anim, std::string_view child) const {
+    const auto clip = AnimAt(anim);
+    auto found = clip ? clip->getChildByName(std::string(child)) : nullptr;
+    if (!found)
+        quillkit::Log::logWarning(kClassName, std::string(data_.className) + " @ animation " +
+                                                  std::to_string(anim) + " holds no clip \"" +
+                                                  std::string(child) + "\"");
+    return found;
+}
+
+void StagePart::play_loop() {
+    // A sound due in the step that ends its repetition still plays: the
+    // count comes before the labels.
+    for (Repeat& r : repeats_) {
+        if (r.every > 0 && r.count % r.every == 0) PlaySE(r.sound);
+        ++r.count;
+    }
+    STAGE_BASE::play_loop();
+    for (const AlphaCopy& a : alphaCopies_) {
+        const auto anim = AnimAt(a.anim);
+        const auto from = anim ? anim->getChildByName(a.child) : nullptr;
+        if (from && a.to) a.to->alpha = from->alpha;
+    }
 }
 
 void StagePart::run(const std::vector<StageStep>& steps) {
@@ -130,7 +160,140 @@ void StagePart::runStep(const StageStep& s) {
     case StageOp::End:
         OnEndFrame();
         break;
+    case StageOp::FadeBGM:
+        if (links.sound) links.sound->playFadeBGM(std::string(s.clip), s.value);
+        break;
+    case StageOp::StopFadeBGM:
+        if (links.sound) links.sound->stopFadeBGM(s.value);
+        break;
+    case StageOp::RepeatSE:
+        if (std::none_of(repeats_.begin(), repeats_.end(),
+                         [&s](const Repeat& r) { return r.sound == s.clip; }))
+            repeats_.push_back({std::string(s.clip), s.num});
+        break;
+    case StageOp::StopRepeatSE:
+        std::erase_if(repeats_, [&s](const Repeat& r) { return r.sound == s.clip; });
+        break;
+    case StageOp::PartX:
+        x = s.value;
+        break;
+    case StageOp::ClipX:
+        if (auto clip = placed(s.clip)) clip->x = s.value;
+        break;
+    case StageOp::SlotX:
+        if (auto clip = CharAt(s.num)) clip->x = s.value;
+        break;
+    case StageOp::SlotY:
+        if (auto clip = CharAt(s.num)) clip->y = s.value;
+        break;
+    case StageOp::SlotRotation:
+        if (auto clip = CharAt(s.num)) clip->rotation = s.value;
+        break;
+    case StageOp::SlotScaleX:
+        if (auto clip = CharAt(s.num)) clip->scaleX = s.value;
+        break;
+    case StageOp::ClipPlay:
+    case StageOp::ClipStop:
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(placed(s.clip))) {
+            const std::string label(s.label);
+            if (s.op == StageOp::ClipPlay)
+                clip->gotoAndPlay(label);
+            else
+                clip->gotoAndStop(label);
+        }
+        break;
+    case StageOp::ChildPlay:
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(childOfAnim(s.num, s.clip)))
+            clip->gotoAndPlay(std::string(LABEL_ANIM_START));
+        break;
+    case StageOp::ChildToSlot:
+        if (auto clip = childOfAnim(s.anim, s.clip); clip && s.num >= 1 && s.num <= CHARA_MAX)
+            charArray[static_cast<std::size_t>(s.num)] = std::move(clip);
+        break;
+    case StageOp::FollowAlpha:
+        if (auto clip = placed(s.clip))
+            alphaCopies_.push_back({std::move(clip), s.num, std::string(s.label)});
+        break;
     }
+}
+
+} // namespace tovemarsh
+
+namespace tovemarsh {
+
+namespace {
+
+void addUnique(std::vector<std::string>& list, std::string name) {
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(std::move(name));
+}
+
+void addLabel(StagePartNeeds& needs, const std::string& instance, std::string label) {
+    const std::pair<std::string, std::string> entry{instance, std::move(label)};
+    if (std::find(needs.labels.begin(), needs.labels.end(), entry) == needs.labels.end())
+        needs.labels.push_back(entry);
+}
+
+std::string animName(int n) {
+    return std::string(STAGE_BASE::NAME_ANIM) + std::to_string(n);
+}
+
+void addSteps(StagePartNeeds& needs, const std::vector<StageStep>& steps) {
+    for (const StageStep& s : steps) {
+        switch (s.op) {
+        case StageOp::Hide:
+        case StageOp::Show:
+        case StageOp::ToSlot:
+        case StageOp::ToSlotShown:
+        case StageOp::ClipX:
+        case StageOp::FollowAlpha:
+            addUnique(needs.instances, std::string(s.clip));
+            break;
+        case StageOp::ClipPlay:
+        case StageOp::ClipStop:
+            addUnique(needs.instances, std::string(s.clip));
+            addLabel(needs, std::string(s.clip), std::string(s.label));
+            break;
+        case StageOp::HideAnim:
+        case StageOp::ShowAnim:
+            addUnique(needs.instances, animName(s.num));
+            break;
+        case StageOp::ChildPlay:
+            addUnique(needs.instances, animName(s.num) + "." + std::string(s.clip));
+            addLabel(needs, animName(s.num) + "." + std::string(s.clip), STAGE_BASE::LABEL_ANIM_START);
+            break;
+        case StageOp::ChildToSlot:
+            addUnique(needs.instances, animName(s.anim) + "." + std::string(s.clip));
+            break;
+        default:
+            break;
+        }
+        if (s.op == StageOp::FollowAlpha)
+            addUnique(needs.instances, animName(s.num) + "." + std::string(s.label));
+    }
+}
+
+} // namespace
+
+StagePartNeeds StagePart::needs(const StagePartData& row) {
+    StagePartNeeds needs{std::string(row.className), std::string(row.clip), {}, {}};
+    if (row.answerLayer) addUnique(needs.instances, NAME_OTHER_AREA);
+    for (int n : row.targets)
+        addUnique(needs.instances, std::string(NAME_TARGET_AREA) + std::to_string(n));
+    for (int n : row.talks)
+        addUnique(needs.instances, std::string(NAME_TALK_AREA) + std::to_string(n));
+    for (int n : row.robos)
+        addUnique(needs.instances, std::string(NAME_CHAR) + std::to_string(n));
+    addSteps(needs, row.slotSteps);
+    addSteps(needs, row.setUp);
+    for (const StageWatch& w : row.watches) {
+        const std::string anim = animName(w.anim);
+        addUnique(needs.instances, anim);
+        // A clip the part follows to its end is started at "animStart".
+        if (w.label == LABEL_ANIM_END) addLabel(needs, anim, LABEL_ANIM_START);
+        addLabel(needs, anim, std::string(w.label));
+        addSteps(needs, w.steps);
+    }
+    return needs;
 }
 
 } // namespace tovemarsh

@@ -28,6 +28,15 @@ public:
 
     const StagePartData& data() const { return data_; }
 
+    // The repeated sounds first, then the label watch, then the alpha copies.
+    void play_loop() override;
+
+    // What the art of a row's part must give: the answer layer, the areas and
+    // characters the row lists, every clip its steps name, and each watched
+    // animation clip with its labels. A part with a rule of its own adds what
+    // its class needs (`needs` of that class; `stagePartNeeds` picks it).
+    static StagePartNeeds needs(const StagePartData& row);
+
 protected:
     void SetCharMCs() override;
     void SetPartData() override;
@@ -40,8 +49,22 @@ private:
     bool runEnds(const std::vector<StageStep>& steps);
     void runStep(const StageStep& s);
     std::shared_ptr<rt::DisplayObject> placed(std::string_view clip) const;
+    std::shared_ptr<rt::DisplayObject> childOfAnim(int anim, std::string_view child) const;
+
+    struct Repeat {
+        std::string sound;
+        int every;
+        int count = 0;
+    };
+    struct AlphaCopy {
+        std::shared_ptr<rt::DisplayObject> to;
+        int anim;
+        std::string child;
+    };
 
     const StagePartData& data_;
+    std::vector<Repeat> repeats_;
+    std::vector<AlphaCopy> alphaCopies_;
 };
 
 } // namespace tovemarsh

@@ -2,38 +2,59 @@
 // speaker name of each character slot, what its set-up hides, shows and
 // swaps, and what it does when one of its animation clips shows a frame
 // label. `StagePart` plays a row; the rows of every stage are in
-// rows/, one file a stage, so that a stage's parts are added as
-// rows. Parts with answer rules or motions of their own (counted presses,
-// slides, the forest games, fades and repeated sounds) are classes of their
-// own and have no row.
+// rows/, one file a stage, so that a stage's parts are added as rows. A part
+// with an answer rule or a motion of its own (counted presses, talk to all,
+// slides, the forest games) names its rule in its row and is played by the
+// class of that rule, which takes the rest of the row as any part does.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tovemarsh {
 
 // One thing a part does in its set-up or at a frame label.
 enum class StageOp {
-    Hide,        // hide the placed clip `clip`
-    Show,        // show the placed clip `clip`
-    HideSlot,    // hide the clip that character slot `num` holds now
-    ShowSlot,    // show the clip that character slot `num` holds now
-    HideAnim,    // hide animation clip `num`
-    ShowAnim,    // show animation clip `num`
-    ToSlot,      // character slot `num` holds `clip` from now on; its visibility is left as it is
-    ToSlotShown, // as ToSlot, and `clip` is shown
-    PlaySE,      // play the effect `clip` (a sound name)
-    StopSE,      // stop the effect `clip`
-    PlayBGM,     // switch the music to `clip`
-    AreasAgain,  // collect the answer layer and the areas a second time
-    End,         // the animation has ended (implicit at the close of an "animEnd" watch)
+    Hide,         // hide the placed clip `clip`
+    Show,         // show the placed clip `clip`
+    HideSlot,     // hide the clip that character slot `num` holds now
+    ShowSlot,     // show the clip that character slot `num` holds now
+    HideAnim,     // hide animation clip `num`
+    ShowAnim,     // show animation clip `num`
+    ToSlot,       // character slot `num` holds `clip` from now on; its visibility is left as it is
+    ToSlotShown,  // as ToSlot, and `clip` is shown
+    PlaySE,       // play the effect `clip` (a sound name)
+    StopSE,       // stop the effect `clip`
+    PlayBGM,      // switch the music to `clip`
+    AreasAgain,   // collect the answer layer and the areas a second time
+    End,          // the animation has ended (implicit at the close of an "animEnd" watch)
+    FadeBGM,      // switch the music to `clip`, rising from silence over `value` ms
+    StopFadeBGM,  // fade the music out over `value` ms
+    RepeatSE,     // play the effect `clip` from the next frame step on, every `num` frame steps
+    StopRepeatSE, // end the repetition of `clip` (a sound due in this step has played)
+    PartX,        // the part's own horizontal position becomes `value`
+    ClipX,        // the placed clip `clip` moves to horizontal position `value`
+    SlotX,        // the clip of slot `num` moves to horizontal position `value`
+    SlotY,        // the clip of slot `num` moves to vertical position `value`
+    SlotRotation, // the clip of slot `num` turns to `value` degrees
+    SlotScaleX,   // the clip of slot `num` gets horizontal scale `value` (-1 mirrors it)
+    ClipPlay,     // the placed clip `clip` goes to its frame `label` and plays
+    ClipStop,     // the placed clip `clip` goes to its frame `label` and stops there
+    ChildPlay,    // the child `clip` of animation clip `num` goes to "animStart" and plays
+    ChildToSlot,  // slot `num` holds the child `clip` of animation clip `anim` (visibility as it is)
+    FollowAlpha,  // from now on, after each frame's label checks, the alpha of the placed
+                  // clip `clip` follows the child `label` of animation clip `num`
 };
 
 struct StageStep {
     StageOp op;
     int num = 0;
     std::string_view clip{};
+    std::string_view label{};
+    double value = 0;
+    int anim = 0;
 };
 
 // Steps, as the rows write them.
@@ -77,7 +98,65 @@ constexpr StageStep areasAgain() {
 constexpr StageStep end() {
     return {StageOp::End, 0, {}};
 }
+constexpr StageStep fadeBGM(std::string_view music, double ms = 1000) {
+    return {StageOp::FadeBGM, 0, music, {}, ms};
+}
+constexpr StageStep stopFadeBGM(double ms) {
+    return {StageOp::StopFadeBGM, 0, {}, {}, ms};
+}
+constexpr StageStep repeatSE(std::string_view sound, int everyFrames) {
+    return {StageOp::RepeatSE, everyFrames, sound};
+}
+constexpr StageStep stopRepeatSE(std::string_view sound) {
+    return {StageOp::StopRepeatSE, 0, sound};
+}
+constexpr StageStep partX(double x) {
+    return {StageOp::PartX, 0, {}, {}, x};
+}
+constexpr StageStep clipX(std::string_view clip, double x) {
+    return {StageOp::ClipX, 0, clip, {}, x};
+}
+constexpr StageStep slotX(int slot, double x) {
+    return {StageOp::SlotX, slot, {}, {}, x};
+}
+constexpr StageStep slotY(int slot, double y) {
+    return {StageOp::SlotY, slot, {}, {}, y};
+}
+constexpr StageStep slotRotation(int slot, double degrees) {
+    return {StageOp::SlotRotation, slot, {}, {}, degrees};
+}
+constexpr StageStep slotScaleX(int slot, double scale) {
+    return {StageOp::SlotScaleX, slot, {}, {}, scale};
+}
+constexpr StageStep clipPlay(std::string_view clip, std::string_view label) {
+    return {StageOp::ClipPlay, 0, clip, label};
+}
+constexpr StageStep clipStop(std::string_view clip, std::string_view label) {
+    return {StageOp::ClipStop, 0, clip, label};
+}
+constexpr StageStep childPlay(int anim, std::string_view child) {
+    return {StageOp::ChildPlay, anim, child};
+}
+constexpr StageStep childToSlot(int slot, int anim, std::string_view child) {
+    return {StageOp::ChildToSlot, slot, child, {}, 0, anim};
+}
+constexpr StageStep followAlpha(std::string_view clip, int anim, std::string_view child) {
+    return {StageOp::FollowAlpha, anim, clip, child};
+}
 } // namespace step
+
+// How a part judges the decision or moves, when not by the stage base's rule
+// (a tap inside a target area is right). Each rule is a class of its own.
+enum class StageRule {
+    Plain,
+    CountedPresses,  // the third press of the decision arrow clears
+    TapThenReaction, // a right tap clears after its reaction block
+    TalkToAll,       // each of talk areas 1 to 3 chosen once clears
+    Slide,           // two or three screens, slid by swipe and move buttons
+    ForestFind,      // find the three hidden robots
+    ForestHits,      // hit the target three times
+    ForestCatch,     // catch each of the three robots while it moves
+};
 
 // A speaker name of a character slot (1..5). The name must be the speaker
 // column of the stage's scenario, character for character.
@@ -100,17 +179,36 @@ struct StagePartData {
     std::string_view className;
     // The part's clip in the symbol library.
     std::string_view clip;
+    StageRule rule = StageRule::Plain;
     std::vector<StageSlotName> names{};
     // The names are set all at once: slots not named get the empty name "",
     // which the narrator's rows match.
     bool namesForAll = false;
     // A target hit reports the area's number as the result number.
     bool perArea = false;
+    // What the art places besides the clips the steps name: the numbers of
+    // the target areas `_targetArea`n, of the talk areas `_talkArea`n and of
+    // the resting characters `robo_`n; and whether it places the answer
+    // layer `_otherArea`. The part plays with what it finds; these say what
+    // the artist must draw.
+    std::vector<int> targets{};
+    std::vector<int> talks{};
+    std::vector<int> robos{};
+    bool answerLayer = true;
     // Run while the slots are collected, after the placed `robo_` clips.
     std::vector<StageStep> slotSteps{};
     // The part's own set-up, after the names.
     std::vector<StageStep> setUp{};
     std::vector<StageWatch> watches{};
+};
+
+// What a part's art must give: its instance names, and the frame labels
+// that its code looks for in them (instance, label).
+struct StagePartNeeds {
+    std::string className;
+    std::string clip;
+    std::vector<std::string> instances;
+    std::vector<std::pair<std::string, std::string>> labels;
 };
 
 // Every row, and the row of one class name (null when no row has it).
