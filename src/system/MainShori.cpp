@@ -10,9 +10,14 @@
 #include "runtime/files.hpp"
 #include "runtime/player.hpp"
 #include "system/BaseSharedObject.hpp"
+#include "system/MyAnalytics.hpp"
 #include "system/MyClickManager.hpp"
+#include "system/MyFirebase.hpp"
+#include "system/MyNotifications.hpp"
+#include "system/MyShare.hpp"
 #include "system/SaveData/Migration.hpp"
 #include "system/SceneController.hpp"
+#include "system/Utils/SysUtil.hpp"
 
 namespace tovemarsh {
 
@@ -61,6 +66,8 @@ MainShori::MainShori(rt::Player& player)
 MainShori::~MainShori() {
     if (!registered_) return;
     theInstance() = nullptr;
+    // The facade must not reach services that are gone.
+    SysUtil::connect({});
     // A new application object in the same process starts from the defaults.
     STAGE_WIDTH = STAGE_HEIGHT = 0;
     screenResolutionX = screenResolutionY = 0;
@@ -138,11 +145,42 @@ void MainShori::init(const std::string& lang, bool enableDebugLog) {
     // attribution, advertising-identifier, consent and opt-in services are
     // built here; the opt-in service gets `initAfterOptIn` as its completion.
     logDebug("init() @ 言語: " + lang);
+    share = std::make_unique<MyShare>(enableDebugLog);
+    notification = std::make_unique<MyNotifications>(enableDebugLog);
+    analytics = std::make_unique<MyAnalytics>(enableDebugLog);
+    firebase = std::make_unique<MyFirebase>(enableDebugLog);
+    connectServices();
 
     // K. The app's life-cycle events.
     activate_ = stage.on(rt::EventType::Activate, [this](rt::Event&) { activate(false); });
     deactivate_ = stage.on(rt::EventType::Deactivate, [this](rt::Event&) { deactivate(false); });
     exiting_ = stage.on(rt::EventType::Exiting, [this](rt::Event&) { exit(); });
+}
+
+void MainShori::connectServices() {
+    SysUtil::Services services;
+    services.sendEvent = [this](const std::string& eventName) { analytics->sendEvent(eventName); };
+    services.sendEventUnique = [this](const std::string& eventName) {
+        analytics->sendEventUnique(eventName);
+    };
+    services.sendStageEvent = [this](int stageNo, bool isClearEvent, bool sendTotalEvent) {
+        analytics->sendStageEvent(stageNo, isClearEvent, sendTotalEvent);
+    };
+    services.shareStrImage = [this](const std::string& msg, std::shared_ptr<rt::BitmapData> img,
+                                    std::optional<std::string> url) {
+        share->shareStrImage(msg, std::move(img), std::move(url));
+    };
+    services.local.isSupported = [this] { return notification->isSupported(); };
+    services.local.hasAuthorisation = [this] { return notification->hasAuthorisation(); };
+    services.local.canOpenDeviceSettings = [this] { return notification->canOpenDeviceSettings(); };
+    services.local.openDeviceSettings = [this] { notification->openDeviceSettings(); };
+    services.initLocalNotification = [this](bool whenActive) { notification->initialize(whenActive); };
+    services.reserveLocalNotification = [this](const std::string& title, const std::string& message,
+                                               int delaySec, const std::string& channelId) {
+        notification->reserveNotification(title, message, delaySec, channelId);
+    };
+    services.cancelReservedLocalNotifications = [this] { notification->cancelReservedNotifications(); };
+    SysUtil::connect(std::move(services));
 }
 
 void MainShori::initScreen(Main& app) {
@@ -233,6 +271,7 @@ std::string MainShori::getAppVerFromManifest(rt::Player& player) {
 // gate and the ad facade start here with the consent's answer.
 void MainShori::initAfterOptIn() {
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
+    if (firebase) firebase->initialize();
 }
 
 // ---- Pause and resume -------------------------------------------------
@@ -268,6 +307,7 @@ void MainShori::deactivate(bool fromSystem) {
     }
     // The ad facade hides its ads, and the analytics, opt-in and
     // attribution services are told, here.
+    if (analytics) analytics->onDeactivate();
     app.deactivateCallback();
 
     rt::Mixer& mixer = player_.mixer();
@@ -297,6 +337,8 @@ void MainShori::activate(bool fromSystem) {
     // The opt-in, analytics and attribution services are told, push
     // permission is checked again and local notifications are cancelled
     // here.
+    if (analytics) analytics->onActivate();
+    if (notification) notification->cancelReservedNotifications();
     if (app.soundMaster) {
         app.soundMaster->rePlayBGM(true);
         app.soundMaster->rePlaySEAll(true);
@@ -340,7 +382,7 @@ void MainShori::resumeInterstitial() {
 
 void MainShori::exit() {
     Main* app = main;
-    // The local-notification service is disposed here.
+    if (notification) notification->dispose();
     if (app && app->so) {
         if (progressWriter_) progressWriter_();
         app->so->flush();

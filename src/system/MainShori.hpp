@@ -21,6 +21,10 @@ namespace tovemarsh {
 
 class Main;
 class Migration;
+class MyAnalytics;
+class MyFirebase;
+class MyNotifications;
+class MyShare;
 
 // What the screen metrics are worked out from, and what they give.
 struct ScreenInput {
@@ -95,9 +99,16 @@ public:
     static bool chudanSystemFlg;
 
     std::unique_ptr<Migration> migration;
+    std::unique_ptr<MyShare> share;
+    std::unique_ptr<MyNotifications> notification;
+    std::unique_ptr<MyAnalytics> analytics;
+    std::unique_ptr<MyFirebase> firebase;
 
 private:
     void initScreen(Main& main);
+    // Hands the share sheet, the analytics queue and the local notifications
+    // to the system facade.
+    void connectServices();
     void addPlayTime(Main& main);
     bool rebootCheck(Main& main) const;
     void resumeInterstitial();

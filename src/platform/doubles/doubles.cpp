@@ -4,8 +4,16 @@
 
 namespace platform {
 
+void firebaseDouble(PhoneExtensions& port);
+void notificationsDouble(PhoneExtensions& port);
+void shareDouble(PhoneExtensions& port);
+
 const std::vector<DoubleSetup>& phoneDoubles() {
-    static const std::vector<DoubleSetup> all{};
+    static const std::vector<DoubleSetup> all{
+        firebaseDouble,
+        notificationsDouble,
+        shareDouble,
+    };
     return all;
 }
 

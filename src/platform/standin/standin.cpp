@@ -152,6 +152,7 @@ std::shared_ptr<Server> makeMakerServer() {
     server->add("/ikou_ver2/save_get.php", [transfer](const Request& r) { return transfer->download(r); });
     server->add("/ikou_ver2/save_check.php", [transfer](const Request& r) { return transfer->confirm(r); });
     server->add("/ikou_ver2/save_comp.php", [transfer](const Request& r) { return transfer->done(r); });
+    addMakerRoutes(*server);
     return server;
 }
 

@@ -45,6 +45,8 @@ private:
 
 // The maker's services that the game calls, on one table.
 std::shared_ptr<Server> makeMakerServer();
+// The routes of the ad, analytics, attribution and push services.
+void addMakerRoutes(Server& server);
 
 // Splits a request's URL and body into the stand-in's form.
 Request toRequest(const rt::HttpRequest& request);
