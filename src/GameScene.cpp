@@ -30,6 +30,7 @@
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Str.hpp"
 #include "stage/STAGE_BASE.hpp"
+#include "stage/StagePart.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/SceneController.hpp"
 #include "system/Utils/SysUtil.hpp"
@@ -136,6 +137,7 @@ GameScene::GameScene()
     , scenario_(*main_.scenarioData) {
     bindButtonClasses(main_.library());
     bindMenuPopClasses(main_.library());
+    StagePart::bindAll(main_.library());
     buildParts();
     if (skipButton_) skipButton_->visible = Pro::DEBUG_MODE == 1;
     leftButton_->visible = false;
