@@ -14,6 +14,7 @@
 
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Random.hpp"
+#include "system/AdManager.hpp"
 #include "system/DataIkouPop.hpp"
 #include "system/DbErrorOverlay.hpp"
 #include "system/Hosts.hpp"
@@ -105,10 +106,20 @@ void Main::startUp() {
     // Migration, screen metrics, the ad facade and the platform services.
     mainShori->init();
 
-    // The ad facade is given here, in this order, the own full-screen ad,
-    // the own app wall with its three bitmaps, the still card with
-    // `interAdStartCallback` and `interAdEndCallback`, and the idle and
-    // resume interstitials switched on.
+    // The ad facade: the own full-screen ad, the own app wall with its three
+    // bitmaps, the still card, and the idle and resume interstitials.
+    if (adManager) {
+        adManager->useJishaZengamen();
+        auto bitmap = [this](const char* symbol) {
+            return library_.hasSymbol(symbol) ? library_.bitmap(symbol) : nullptr;
+        };
+        adManager->useJishaWall(bitmap("JishaHaikei"), bitmap("JishaCloseBtn"), bitmap("JishaTitle"));
+        adManager->useInterAdMC(
+            [this](bool isVideoAd, const std::string& kubun) { interAdStartCallback(isVideoAd, kubun); },
+            [this](bool isVideoAd, const std::string& kubun) { interAdEndCallback(isVideoAd, kubun); });
+        adManager->setHouchiOn(true);
+        adManager->setChudanFukkiOn(true);
+    }
 
     // The scene controller and the scenes.
     sceneController =
@@ -151,6 +162,7 @@ Main::~Main() {
     // the next one.
     if (chudanFlg == 1) player_.stage().setFrameRate(fps);
     sceneController.reset();
+    adManager.reset();
     tapEffectManager.reset();
     myClickManager.reset();
     SoundDG::unregist();

@@ -14,6 +14,7 @@
 
 namespace tovemarsh {
 
+class AdManager;
 class BaseSharedObject;
 class BitmapDataMaster;
 class DbErrorOverlay;
@@ -90,6 +91,7 @@ public:
     int displayHeightMax = 1270;
     int adjY = 0;
     std::unique_ptr<SceneController> sceneController;
+    std::unique_ptr<AdManager> adManager;
     std::unique_ptr<MyClickManager> myClickManager;
     std::unique_ptr<TapEffectManager> tapEffectManager;
     std::unique_ptr<SoundMaster> soundMaster;

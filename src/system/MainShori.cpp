@@ -9,6 +9,7 @@
 #include "quillkit/utility/Device.hpp"
 #include "runtime/files.hpp"
 #include "runtime/player.hpp"
+#include "system/AdManager.hpp"
 #include "system/BaseSharedObject.hpp"
 #include "system/MyAnalytics.hpp"
 #include "system/MyClickManager.hpp"
@@ -140,8 +141,10 @@ void MainShori::init(const std::string& lang, bool enableDebugLog) {
     // H. The screen metrics.
     initScreen(app);
 
-    // I and J. The ad facade (with the language `lang`) and then, in this
-    // order, the share, push, local-notification, analytics, analytics-SDK,
+    // I. The ad facade, in the language `lang`.
+    app.adManager = std::make_unique<AdManager>(lang, enableDebugLog);
+
+    // J. Then, in this order, the share, push, local-notification, analytics, analytics-SDK,
     // attribution, advertising-identifier, consent and opt-in services are
     // built here; the opt-in service gets `initAfterOptIn` as its completion.
     logDebug("init() @ 言語: " + lang);

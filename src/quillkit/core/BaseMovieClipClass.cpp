@@ -12,6 +12,15 @@ BaseMovieClipClass::BaseMovieClipClass(std::string n, bool enableDebugLog, std::
     name = std::move(n);
 }
 
+BaseMovieClipClass::BaseMovieClipClass(const rt::Library& library,
+                                       std::shared_ptr<const rt::ClipSymbol> symbol, std::string n,
+                                       bool enableDebugLog, std::shared_ptr<IFLogger> sink)
+    : rt::MovieClip(library, std::move(symbol))
+    , isEnabledDebugLog(enableDebugLog)
+    , logger(std::move(sink)) {
+    name = std::move(n);
+}
+
 void BaseMovieClipClass::exit() {
     logDebug("exit()");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quillkit/core/IFLogger.hpp"
+#include "runtime/library.hpp"
 #include "runtime/movieclip.hpp"
 
 namespace quillkit {
@@ -14,6 +15,10 @@ class BaseMovieClipClass : public rt::MovieClip {
 public:
     explicit BaseMovieClipClass(std::string name, bool enableDebugLog = false,
                                 std::shared_ptr<IFLogger> logger = nullptr);
+    // The same for a clip of a library symbol.
+    BaseMovieClipClass(const rt::Library& library, std::shared_ptr<const rt::ClipSymbol> symbol,
+                       std::string name, bool enableDebugLog = false,
+                       std::shared_ptr<IFLogger> logger = nullptr);
 
     virtual void exit();
     virtual void onActivate();
