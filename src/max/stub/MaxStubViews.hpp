@@ -118,7 +118,7 @@ public:
     std::string unitText() const;
 
 private:
-    std::shared_ptr<rt::Sprite> makeButton(const std::string& label, double x, double y, bool rewarded,
+    std::shared_ptr<rt::Sprite> makeButton(const std::string& label, double left, double top, bool rewarded,
                                            bool failed);
     void press(bool rewarded, bool failed);
     void layoutTexts();
