@@ -185,12 +185,20 @@ bool Main::interAdCheckCallback(const SceneClass* maeScene, const SceneClass* tu
     log("************** interAdCheckCallback ***************");
     log("前のシーン: " + sceneName(maeScene));
     log("次のシーン: " + sceneName(tugiScene));
+    if (adManager) {
+        log("前回インステ表示してからのシーンチェンジ数: " +
+            std::to_string(adManager->getLastInterChangeCnt()));
+        log("前回インステ表示してから経過した秒数: " + std::to_string(adManager->getLastInterSec()));
+        log("前回リワード表示してから経過した秒数: " + std::to_string(adManager->getLastRewardVideoSec()));
+    }
     if (!maeScene) return false;
     if (maeScene == scenes_.title || tugiScene == scenes_.title) return false;
     if (maeScene == scenes_.select && tugiScene == scenes_.game) return false;
-    // The rest of the rule reads the progress model's interstitial counter
-    // and last part begun: there is no interstitial without them.
-    return false;
+    if (!pro || pro->intervalStage < 2) return false;
+    if (pro->lastQuestNum != Pro::QUEST_2 && pro->lastQuestNum != Pro::QUEST_END) return false;
+    // The counter is spent here, whether an interstitial is ready or not.
+    pro->intervalStage = 0;
+    return true;
 }
 
 void Main::interAdStartCallback(bool isVideoAd, const std::string& kubun) {
@@ -206,7 +214,9 @@ void Main::interAdEndCallback(bool isVideoAd, const std::string& kubun) {
 // Whether something covers the whole screen, so that no tap ripple shows:
 // the transition cover, and the ad facade's full-screen views.
 bool Main::screenCovered() const {
-    return sceneController && sceneController->loading()->isShown();
+    if (sceneController && sceneController->loading()->isShown()) return true;
+    return adManager && (adManager->isShownInterAdMC() || adManager->isShownJishaZengamen() ||
+                         adManager->isShownJishaWall() || adManager->isPlayingVideoAd());
 }
 
 void Main::appStartCallback() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Main.hpp"
+#include "lib/Loading.hpp"
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Device.hpp"
@@ -308,8 +309,8 @@ void MainShori::deactivate(bool fromSystem) {
         app.soundMaster->chudanBGM(true);
         app.soundMaster->chudanSEAll(true);
     }
-    // The ad facade hides its ads, and the analytics, opt-in and
-    // attribution services are told, here.
+    if (app.adManager) app.adManager->hideAllAds();
+    // The opt-in and attribution services are told here.
     if (analytics) analytics->onDeactivate();
     app.deactivateCallback();
 
@@ -346,7 +347,10 @@ void MainShori::activate(bool fromSystem) {
         app.soundMaster->rePlayBGM(true);
         app.soundMaster->rePlaySEAll(true);
     }
-    // The ad facade resumes its loads and shows its ads here.
+    if (app.adManager) {
+        app.adManager->onActivate();
+        app.adManager->unHideAllAds();
+    }
     if (app.sceneController) app.sceneController->_active();
 
     if (rebootCheck(app)) {
@@ -368,7 +372,10 @@ bool MainShori::rebootCheck(Main& app) const {
 void MainShori::reboot(Main& app) {
     app.rebootCallback();
     chudanSystemFlg = false;
-    // The ad facade closes and resets its ads here.
+    if (app.adManager) {
+        app.adManager->closeAllAdsAndJisha();
+        app.adManager->reset();
+    }
     if (app.soundMaster) {
         app.soundMaster->stopBGM();
         app.soundMaster->stopSEAll();
@@ -376,11 +383,18 @@ void MainShori::reboot(Main& app) {
     if (app.sceneController && app.titleSceneClass) app.sceneController->toScene(app.titleSceneClass);
 }
 
-// The still card on return from the background. It needs a completed
-// opt-in chain and a ready still card, so it stays off while the ad and
-// consent services are not built.
+// The still card on return from the background, once the opt-in chain has
+// completed, while its switch is on, its rectangle ad is ready, the own
+// full-screen ad is not shown and no cover is up.
 void MainShori::resumeInterstitial() {
     if (chudanSystemFlg) return;
+    // The opt-in chain's completion is asked here.
+    if (!main) return;
+    AdManager* ads = main->adManager.get();
+    if (!ads || !ads->getChudanFukkiOn() || !ads->isReadyInterAdRectan() || ads->isShownJishaZengamen()) return;
+    if (main->sceneController && main->sceneController->loading()->isShown()) return;
+    ads->showInterAdMC(InterAdType::CHUDAN);
+    if (main->sceneController) main->sceneController->blackObiDisplay();
 }
 
 void MainShori::exit() {

@@ -8,6 +8,7 @@
 #include "lib/Loading.hpp"
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
+#include "system/AdManager.hpp"
 #include "system/DataIkouPop.hpp"
 #include "system/MainShori.hpp"
 #include "system/MyClickManager.hpp"
@@ -115,10 +116,10 @@ void SceneController::sceneChange() {
     notTried_ = true;
     eventTag_ = SCENE_CHANGE_TAG;
     is_start = false;
-    // The ad facade counts the change here once there is a previous scene.
+    if (previous_.cls && main_.adManager) main_.adManager->addSceneChangeCnt();
     showInterFlg_ = false;
     if (interAdCheck_ && interAdCheck_(previous_.cls, current_.cls)) showInterFlg_ = cm_hairimasu_check();
-    // All ads and own-company ad screens close here.
+    if (main_.adManager) main_.adManager->closeAllAdsAndJisha();
 
     fpsCount_ = 0;
     windowStartMs_ = main_.player().timeMs();
@@ -195,8 +196,8 @@ void SceneController::coveredPoint() {
     raiseCover();
     blackObiDisplay();
     loading_->keepFadeOut();
-    // A still card that is shown stays on top of the cover here, and the
-    // opt-in chain is called here when the title is left.
+    if (stillCardShown()) main_.adManager->keepTopInterAdMC();
+    // The opt-in chain is called here when the title is left.
     if (debug_) trace("coveredPoint() @ デバッグ表示を最前面へ。");
 }
 
@@ -227,7 +228,7 @@ void SceneController::endChange() {
 }
 
 void SceneController::loadingFinishedCallback() {
-    // The ad facade shows again the ads flagged as shown here.
+    if (main_.adManager) main_.adManager->unHideAllAds();
     trace("loadingFinishedCallback() @ 幕が上がりました。");
 }
 
@@ -325,28 +326,55 @@ void SceneController::createAtCovered() {
 // ad is ready, outside review and no-ads mode and while no still card shows.
 // Nothing is ready while the ad facade is not built.
 bool SceneController::cm_hairimasu_check() const {
-    return false;
+    AdManager* ads = main_.adManager.get();
+    if (!ads || ads->isSinsaMode() || ads->isNoAdMode()) return false;
+    if (ads->isShownInterAdMC()) return false;
+    if (ads->isReadyInterstitial()) return true;
+    return ads->isReadyInterAdRectan();
 }
 
 // Starts the planned interstitial: the video when one is in stock, else the
 // still card when its rectangle ad is ready.
 bool SceneController::cm_disp_start() {
-    eventTag_.clear();
+    AdManager* ads = main_.adManager.get();
+    if (!ads) return false;
+    if (ads->isReadyInterstitial()) {
+        const std::string tag = std::exchange(eventTag_, std::string());
+        ads->playInterstitial(
+            tag, [this](const std::string& result) { interstitialFinishedCallback(result); },
+            InterAdType::SCENE_CHANGE);
+        return true;
+    }
+    if (ads->isReadyInterAdRectan()) {
+        ads->showInterAdMC(InterAdType::SCENE_CHANGE);
+        return true;
+    }
     return false;
 }
 
 bool SceneController::stillCardShown() const {
-    return false;
+    return main_.adManager && main_.adManager->isShownInterAdMC();
 }
 
 bool SceneController::videoInterPlaying() const {
-    return false;
+    return main_.adManager && main_.adManager->isPlayingInterstitial();
 }
 
+// "failed" and "timeout" fall back to the still card when it is ready;
+// every other result ends the interstitial and resets its conditions.
 void SceneController::interstitialFinishedCallback(const std::string& result) {
-    // "failed" and "timeout" fall back to the still card when it is ready;
-    // every other result ends the interstitial and resets its conditions.
     trace("interstitialFinishedCallback() @ " + result);
+    AdManager* ads = main_.adManager.get();
+    if (!ads) return;
+    if (result == VideoAdResult::FAILED || result == VideoAdResult::TIMEOUT) {
+        if (ads->isReadyInterAdRectan())
+            ads->showInterAdMC(InterAdType::SCENE_CHANGE);
+        else
+            ads->callInterAdEndCallback();
+        return;
+    }
+    ads->callInterAdEndCallback();
+    ads->resetInterAdCondition();
 }
 
 void SceneController::showInterNow(const std::string& eventName) {
@@ -355,6 +383,7 @@ void SceneController::showInterNow(const std::string& eventName) {
     eventTag_ = eventName;
     loading_->changeToShowInterNow();
     raiseCover();
+    if (main_.adManager) main_.adManager->hideAllAds();
     loading_->startFadeOut();
     cmLoop_ = main_.on(rt::EventType::EnterFrame, [this](rt::Event&) { cm_loop(); });
 }
