@@ -15,8 +15,13 @@
 #include "system/MyAnalytics.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/MyFirebase.hpp"
+#include "system/MyIDFA.hpp"
 #include "system/MyNotifications.hpp"
+#include "system/MyOptIn.hpp"
+#include "system/MyPushNotifications.hpp"
 #include "system/MyShare.hpp"
+#include "system/MyTenjin.hpp"
+#include "system/MyUMP.hpp"
 #include "system/SaveData/Migration.hpp"
 #include "system/SceneController.hpp"
 #include "system/Utils/SysUtil.hpp"
@@ -150,9 +155,18 @@ void MainShori::init(const std::string& lang, bool enableDebugLog) {
     // built here; the opt-in service gets `initAfterOptIn` as its completion.
     logDebug("init() @ 言語: " + lang);
     share = std::make_unique<MyShare>(enableDebugLog);
+    pushNotification = std::make_unique<MyPushNotifications>(enableDebugLog);
+    pushNotification->initialize();
     notification = std::make_unique<MyNotifications>(enableDebugLog);
     analytics = std::make_unique<MyAnalytics>(enableDebugLog);
     firebase = std::make_unique<MyFirebase>(enableDebugLog);
+    tenjin = std::make_unique<MyTenjin>(enableDebugLog);
+    tenjin->updatePostbackConversionValue();
+    idfa = std::make_unique<MyIDFA>(enableDebugLog);
+    ump = std::make_unique<MyUMP>(enableDebugLog);
+    // On Windows the completion may run inside this constructor, before the
+    // field is set: it reads nothing of `optIn`.
+    optIn = std::make_unique<MyOptIn>([this] { initAfterOptIn(); }, enableDebugLog);
     connectServices();
 
     // K. The app's life-cycle events.
@@ -174,6 +188,10 @@ void MainShori::connectServices() {
                                     std::optional<std::string> url) {
         share->shareStrImage(msg, std::move(img), std::move(url));
     };
+    services.push.isSupported = [this] { return pushNotification->isSupported(); };
+    services.push.hasAuthorisation = [this] { return pushNotification->hasAuthorisation(); };
+    services.push.canOpenDeviceSettings = [this] { return pushNotification->canOpenDeviceSettings(); };
+    services.push.openDeviceSettings = [this] { pushNotification->openDeviceSettings(); };
     services.local.isSupported = [this] { return notification->isSupported(); };
     services.local.hasAuthorisation = [this] { return notification->hasAuthorisation(); };
     services.local.canOpenDeviceSettings = [this] { return notification->canOpenDeviceSettings(); };
@@ -276,6 +294,9 @@ std::string MainShori::getAppVerFromManifest(rt::Player& player) {
 void MainShori::initAfterOptIn() {
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
     if (firebase) firebase->initialize();
+    if (tenjin && ump) tenjin->setOptInOut(ump->isConsentObtained());
+    if (main && main->adManager && ump)
+        main->adManager->setup(idfa ? idfa->idfa() : std::nullopt, ump->canRequestAds());
 }
 
 // ---- Pause and resume -------------------------------------------------
@@ -310,8 +331,9 @@ void MainShori::deactivate(bool fromSystem) {
         app.soundMaster->chudanSEAll(true);
     }
     if (app.adManager) app.adManager->hideAllAds();
-    // The opt-in and attribution services are told here.
     if (analytics) analytics->onDeactivate();
+    if (optIn) optIn->onDeactivate();
+    if (tenjin) tenjin->onDeactivate();
     app.deactivateCallback();
 
     rt::Mixer& mixer = player_.mixer();
@@ -338,10 +360,11 @@ void MainShori::activate(bool fromSystem) {
     spanRunning_ = true;
 
     app.activateCallback();
-    // The opt-in, analytics and attribution services are told, push
-    // permission is checked again and local notifications are cancelled
-    // here.
+    // A consent or permission step that came due while paused runs now.
+    if (optIn) optIn->onActivate();
     if (analytics) analytics->onActivate();
+    if (tenjin) tenjin->onActivate();
+    if (pushNotification) pushNotification->checkAuthStatusUpdate();
     if (notification) notification->cancelReservedNotifications();
     if (app.soundMaster) {
         app.soundMaster->rePlayBGM(true);
@@ -388,7 +411,7 @@ void MainShori::reboot(Main& app) {
 // full-screen ad is not shown and no cover is up.
 void MainShori::resumeInterstitial() {
     if (chudanSystemFlg) return;
-    // The opt-in chain's completion is asked here.
+    if (!optIn || !optIn->optInCompleted()) return;
     if (!main) return;
     AdManager* ads = main->adManager.get();
     if (!ads || !ads->getChudanFukkiOn() || !ads->isReadyInterAdRectan() || ads->isShownJishaZengamen()) return;

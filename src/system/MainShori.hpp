@@ -23,8 +23,13 @@ class Main;
 class Migration;
 class MyAnalytics;
 class MyFirebase;
+class MyIDFA;
 class MyNotifications;
+class MyOptIn;
+class MyPushNotifications;
 class MyShare;
+class MyTenjin;
+class MyUMP;
 
 // What the screen metrics are worked out from, and what they give.
 struct ScreenInput {
@@ -100,9 +105,14 @@ public:
 
     std::unique_ptr<Migration> migration;
     std::unique_ptr<MyShare> share;
+    std::unique_ptr<MyPushNotifications> pushNotification;
     std::unique_ptr<MyNotifications> notification;
     std::unique_ptr<MyAnalytics> analytics;
     std::unique_ptr<MyFirebase> firebase;
+    std::unique_ptr<MyTenjin> tenjin;
+    std::unique_ptr<MyIDFA> idfa;
+    std::unique_ptr<MyUMP> ump;
+    std::unique_ptr<MyOptIn> optIn;
 
 private:
     void initScreen(Main& main);

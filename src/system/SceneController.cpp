@@ -12,6 +12,7 @@
 #include "system/DataIkouPop.hpp"
 #include "system/MainShori.hpp"
 #include "system/MyClickManager.hpp"
+#include "system/MyOptIn.hpp"
 #include "system/MySoundManager.hpp"
 #include "system/MySqlLite.hpp"
 
@@ -190,6 +191,7 @@ void SceneController::fpsCheck() {
 }
 
 void SceneController::coveredPoint() {
+    const SceneClass* leaving = previous_.cls;
     deleteAtCovered();
     createAtCovered();
     if (db_) db_->backupEXE();
@@ -197,7 +199,9 @@ void SceneController::coveredPoint() {
     blackObiDisplay();
     loading_->keepFadeOut();
     if (stillCardShown()) main_.adManager->keepTopInterAdMC();
-    // The opt-in chain is called here when the title is left.
+    // The opt-in chain runs when the title is left (only its first call acts).
+    if (leaving && leaving == main_.scenes().title && MainShori::instance() && MainShori::instance()->optIn)
+        MainShori::instance()->optIn->call();
     if (debug_) trace("coveredPoint() @ デバッグ表示を最前面へ。");
 }
 

@@ -1,0 +1,11 @@
+#include "ump/form/ConsentForm.hpp"
+
+#include "ump/UMP.hpp"
+
+namespace ump {
+
+void ConsentForm::show() {
+    UMP::service()._show();
+}
+
+} // namespace ump
