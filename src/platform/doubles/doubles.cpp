@@ -5,14 +5,26 @@
 namespace platform {
 
 void firebaseDouble(PhoneExtensions& port);
+void maxDouble(PhoneExtensions& port);
 void notificationsDouble(PhoneExtensions& port);
+void pushDouble(PhoneExtensions& port);
+void remotePushDouble(PhoneExtensions& port);
 void shareDouble(PhoneExtensions& port);
+void tenjinDouble(PhoneExtensions& port);
+void trackingDouble(PhoneExtensions& port);
+void umpDouble(PhoneExtensions& port);
 
 const std::vector<DoubleSetup>& phoneDoubles() {
     static const std::vector<DoubleSetup> all{
         firebaseDouble,
+        maxDouble,
         notificationsDouble,
+        pushDouble,
+        remotePushDouble,
         shareDouble,
+        tenjinDouble,
+        trackingDouble,
+        umpDouble,
     };
     return all;
 }
