@@ -8,8 +8,11 @@
 #include "MCScript/TalkWindow.hpp"
 #include "Main.hpp"
 #include "MasterData/ScenarioData.hpp"
+#include "Pop/BasePop.hpp"
+#include "Pop/FadePop.hpp"
 #include "common/TextWrite.hpp"
 #include "lib/Pro.hpp"
+#include "system/DataIkouPop.hpp"
 #include "system/SceneController.hpp"
 
 namespace tovemarsh {
@@ -106,6 +109,18 @@ std::string read(Main& main, std::ostream& out) {
     return {};
 }
 
+// The instance names of the pop-ups shown under `node`, in drawing order:
+// the cards, the menu, the notices and the save transfer alike. The black
+// fade is no pop-up, and nothing under a hidden parent is seen.
+void visiblePopups(const rt::DisplayObject& node, std::vector<std::string>& names) {
+    if (!node.visible) return;
+    const bool pop = dynamic_cast<const BasePop*>(&node) && !dynamic_cast<const FadePop*>(&node);
+    if (pop || dynamic_cast<const DataIkouPop*>(&node)) names.push_back(node.name);
+    if (const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children())
+            visiblePopups(*child, names);
+}
+
 } // namespace
 
 std::string GameDrive::stateJson(Main& main) {
@@ -124,11 +139,10 @@ std::string GameDrive::stateJson(Main& main) {
     if (game && game->questText && !after && !end) question = game->questText->text();
     json << ",\"question\":" << quoted(question);
     json << ",\"popups\":[";
-    if (game) {
-        const auto names = game->visiblePopups();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            json << (i ? "," : "") << quoted(names[i]);
-    }
+    std::vector<std::string> names;
+    visiblePopups(main, names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        json << (i ? "," : "") << quoted(names[i]);
     json << "]}";
     return json.str();
 }
