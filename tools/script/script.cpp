@@ -135,17 +135,21 @@ public:
         finishSection();
     }
 
-    std::vector<Row> rows(std::vector<std::string>& hints) {
+    std::vector<Row> rows(std::vector<std::string>& hints, std::vector<int>& lines) {
         std::vector<Row> out;
+        lines_ = &lines;
         if (questions_.empty()) fail(1, "the script has no [question 1]");
         for (const Question& q : questions_)
             emitQuestion(q, out);
         if (end_) emitPart(*end_, "stage_end", "[end]", out);
         if (after_) emitPart(*after_, "after_end", "[after]", out);
         checkCards();
-        if (afterText_) out.push_back({"after_text", std::string(kEmptyCell), afterText_->text});
-        if (afterLead_) out.push_back({"after_lead", std::string(kEmptyCell), afterLead_->text});
-        if (resultCard_) out.push_back({"robo", std::string(kEmptyCell), resultCard_->text});
+        if (afterText_)
+            push(out, {"after_text", std::string(kEmptyCell), afterText_->text}, afterText_->line);
+        if (afterLead_)
+            push(out, {"after_lead", std::string(kEmptyCell), afterLead_->text}, afterLead_->line);
+        if (resultCard_) push(out, {"robo", std::string(kEmptyCell), resultCard_->text}, resultCard_->line);
+        lines_ = nullptr;
 
         hints.assign(kMaxQuestions, std::string(kEmptyCell));
         for (const Question& q : questions_) {
@@ -154,8 +158,15 @@ public:
         return out;
     }
 
+    const std::map<int, std::vector<std::string>>& offstage() const { return offstage_; }
+
 private:
     enum class Section { None, Question, Wrong, End, After, Cards };
+
+    void push(std::vector<Row>& out, Row row, int line) {
+        out.push_back(std::move(row));
+        if (lines_) lines_->push_back(line);
+    }
 
     void fail(int line, std::string reason) { problems_.push_back({file_, line, std::move(reason)}); }
     void fail(std::string reason) { fail(line_, std::move(reason)); }
@@ -164,6 +175,7 @@ private:
         if (line.empty() || line.front() == '#') return;
         if (line.find('\t') != std::string_view::npos) return fail("a tab in the line; use spaces");
         if (line.front() == '[') return readSection(line);
+        if (section_ != Section::None && section_ != Section::Cards && readOffstage(line)) return;
         switch (section_) {
         case Section::None:
             return fail("text before the first section; begin with [question 1]");
@@ -256,6 +268,29 @@ private:
             if (!q.hint) fail(q.line, "question " + std::to_string(q.number) + " has no hint (hint: ...)");
         }
         section_ = Section::None;
+    }
+
+    // "offstage: name、name": speakers of the part who are heard but not
+    // drawn in it. A question's declaration covers its reactions too.
+    bool readOffstage(std::string_view line) {
+        static const std::regex directive(R"(^offstage *(?::|：) *(.*)$)");
+        const std::string text(line);
+        std::smatch m;
+        if (!std::regex_match(text, m, directive)) return false;
+        const int part = section_ == Section::End     ? kEndPart
+                         : section_ == Section::After ? kAfterPart
+                                                      : questions_.back().number;
+        std::vector<std::string>& names = offstage_[part];
+        const std::string list = replaceAll(m[1].str(), "、", ",");
+        for (std::string_view name : splitBy(list, ",")) {
+            name = stripSpaces(name);
+            if (name.empty()) {
+                fail("an empty name in offstage:");
+                continue;
+            }
+            names.push_back(checkedName(name));
+        }
+        return true;
     }
 
     // Q:, hint: and result: lines of a question.
@@ -436,21 +471,21 @@ private:
             const Item& item = block.items[i];
             switch (item.kind) {
             case Item::Kind::Window:
-                out.push_back({sizeTag(item.size), item.speaker, item.speech});
+                push(out, {sizeTag(item.size), item.speaker, item.speech}, item.line);
                 break;
             case Item::Kind::Delay:
-                out.push_back({"delay_" + std::to_string(item.number), empty, empty});
+                push(out, {"delay_" + std::to_string(item.number), empty, empty}, item.line);
                 break;
             case Item::Kind::Anim:
                 // The game shows the row after an animation as speech, whatever it is.
                 if (i + 1 < block.items.size() && block.items[i + 1].kind != Item::Kind::Window)
                     fail(block.items[i + 1].line, "after <anim " + std::to_string(item.number) +
                                                       "> comes a window or the end of the block");
-                out.push_back({"anim_" + std::to_string(item.number), empty, empty});
+                push(out, {"anim_" + std::to_string(item.number), empty, empty}, item.line);
                 break;
             }
         }
-        out.push_back({"end", empty, empty});
+        push(out, {"end", empty, empty}, block.items.empty() ? block.line : block.items.back().line);
     }
 
     // A block whose first row is shown as a window: it must begin with one.
@@ -469,12 +504,13 @@ private:
     void emitQuestion(const Question& q, std::vector<Row>& out) {
         const std::string number = std::to_string(q.number);
         const std::string empty(kEmptyCell);
-        out.push_back({"question_" + number, empty, "Q." + q.text.value_or(empty)});
+        push(out, {"question_" + number, empty, "Q." + q.text.value_or(empty)}, q.line);
         emitItems(q.talk, 0, out);
         for (const Reaction& r : q.reactions) {
-            out.push_back(
-                {"question_" + number + "_" + std::to_string(r.key) + "_" + std::to_string(r.tryNumber),
-                 empty, empty});
+            push(out,
+                 {"question_" + number + "_" + std::to_string(r.key) + "_" + std::to_string(r.tryNumber),
+                  empty, empty},
+                 r.block.line);
             if (beginsWithWindow(r.block, "a wrong-answer block")) emitItems(r.block, 0, out);
         }
         std::vector<Result> results = q.results;
@@ -483,7 +519,7 @@ private:
         for (const Result& r : results) {
             std::string tag = "question_" + number + "_result";
             if (r.number > 1) tag += "_" + std::to_string(r.number);
-            out.push_back({tag, r.name, r.text});
+            push(out, {tag, r.name, r.text}, r.line);
         }
     }
 
@@ -494,7 +530,7 @@ private:
         const Item& first = part.items.front();
         if (first.size != Size::Default)
             fail(first.line, "the first window of " + what + " has the default size");
-        out.push_back({startTag, first.speaker, first.speech});
+        push(out, {startTag, first.speaker, first.speech}, first.line);
         emitItems(part, 1, out);
     }
 
@@ -514,6 +550,8 @@ private:
     std::optional<Block> end_, after_;
     bool cardsSeen_ = false;
     std::optional<Card> afterText_, afterLead_, resultCard_;
+    std::map<int, std::vector<std::string>> offstage_;
+    std::vector<int>* lines_ = nullptr;
 };
 
 } // namespace
@@ -538,7 +576,9 @@ std::optional<Stage> stageOfFolder(const std::string& folderName) {
 Stage compile(Stage stage, const std::string& text, const std::string& file, std::vector<Problem>& problems) {
     Parser parser(file, problems);
     parser.read(text);
-    stage.rows = parser.rows(stage.hints);
+    stage.lines.clear();
+    stage.rows = parser.rows(stage.hints, stage.lines);
+    stage.offstage = parser.offstage();
     return stage;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,18 @@ struct Stage {
     std::vector<Row> rows;
     // The hints of questions 1 to 3 ("+" where the stage has no such question).
     std::vector<std::string> hints;
+    // The script's line of each row (as many as `rows`), for the complaints
+    // of later checks; not part of the compiled form.
+    std::vector<int> lines;
+    // The speakers that each part declares as off stage (`offstage:`): heard
+    // but not drawn in the part. Parts 1 to 3 are the questions (with their
+    // reactions), kEndPart the end and kAfterPart the after part. The tables
+    // do not carry them.
+    std::map<int, std::vector<std::string>> offstage;
 };
+
+inline constexpr int kEndPart = 4;
+inline constexpr int kAfterPart = 5;
 
 // The number and title that a stage folder's name ("07-twins") gives.
 std::optional<Stage> stageOfFolder(const std::string& folderName);

@@ -1,0 +1,543 @@
+#include "playthrough.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "GameScene.hpp"
+#include "MCScript/SelectFrame.hpp"
+#include "MCScript/TalkWindow.hpp"
+#include "Main.hpp"
+#include "MasterData/ScenarioData.hpp"
+#include "Pop/AfterPop.hpp"
+#include "Pop/ClearPop.hpp"
+#include "Pop/NoAdPop.hpp"
+#include "Pop/QuestSelPop.hpp"
+#include "Pop/ResultPop.hpp"
+#include "SelectScene.hpp"
+#include "TitleScene.hpp"
+#include "button/ButtonBase.hpp"
+#include "button/GameDecButton.hpp"
+#include "button/StartButton.hpp"
+#include "common/TextWrite.hpp"
+#include "lib/Pro.hpp"
+#include "runtime/render.hpp"
+#include "session.hpp"
+#include "stage/STAGE_BASE.hpp"
+#include "stage/StagePartData.hpp"
+#include "system/SceneController.hpp"
+
+namespace drive {
+
+namespace fs = std::filesystem;
+using tovemarsh::GameScene;
+using tovemarsh::Pro;
+using tovemarsh::STAGE_BASE;
+
+namespace {
+
+// Frames a card is given to come in before it is pictured or tapped.
+constexpr int kCardSettleFrames = 30;
+// Frames into an animation at which it is pictured.
+constexpr int kAnimShotFrames = 12;
+// The design area's parts where a free spot of the answer layer is looked for.
+constexpr double kFreeTop = 140, kFreeBottom = 780, kFreeStep = 20;
+// Tries of the right spot before the strategy also talks to everyone.
+constexpr int kPlainTries = 2;
+// The contact sheet.
+constexpr int kSheetColumns = 5;
+constexpr double kThumbWidth = 216;
+constexpr double kCaptionHeight = 34;
+constexpr double kSheetGap = 14;
+
+std::string partName(int part) {
+    if (part == Pro::QUEST_END) return "END";
+    if (part == Pro::QUEST_AFTER) return "AFTER";
+    return std::to_string(part);
+}
+
+rt::Point centre(const rt::Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+struct Shot {
+    fs::path file;
+    std::string caption;
+};
+
+class Play {
+public:
+    Play(Session& session, const PlayOptions& options, std::ostream& log)
+        : s_(session)
+        , options_(options)
+        , log_(log) {}
+
+    PlayResult run();
+
+private:
+    tovemarsh::Main& main() { return s_.main(); }
+    Pro& pro() { return *main().pro; }
+    const rt::DisplayObject* stage() { return &s_.platform().player().stage(); }
+
+    void tapAt(rt::Point p) { s_.platform().tap(p); }
+    bool tapObject(const rt::DisplayObject* object) {
+        if (!object) return false;
+        const rt::Rect r = object->getBounds(stage());
+        if (r.empty()) return false;
+        tapAt(centre(r));
+        return true;
+    }
+    bool tapButton(const tovemarsh::ButtonBase* button) {
+        if (!button || !button->visible) return false;
+        return tapObject(button->hit ? button->hit.get() : button->frame ? button->frame.get() : button);
+    }
+
+    // Whether a part's class and art are built, so that the game can play it.
+    bool ready(int stageNum, int part);
+    std::string title(int stageNum);
+
+    // One turn of the run: looks at the screen and does one thing.
+    void turn();
+    void onTitle();
+    void onMap();
+    void onGame(GameScene& game);
+    void puzzle(GameScene& game);
+    void decide(GameScene& game);
+    std::optional<rt::Point> targetSpot(GameScene& game);
+    std::optional<rt::Point> wrongSpot(GameScene& game);
+    bool inTarget(GameScene& game, rt::Point p);
+    bool onAnswerLayer(GameScene& game, rt::Point p);
+
+    // The progress the run watches to tell that it is not stuck.
+    std::string signature();
+    std::string where();
+
+    void shot(const std::string& name, const std::string& caption);
+    void sheet(int stageNum);
+
+    Session& s_;
+    const PlayOptions& options_;
+    std::ostream& log_;
+    PlayResult result_;
+    bool done_ = false;
+
+    // The part played now, and what was done in it.
+    const STAGE_BASE* part_ = nullptr;
+    std::string partLabel_;
+    int partStage_ = 0, partNum_ = 0;
+    bool partShot_ = false, questionShot_ = false, wrongDone_ = false;
+    int rightTries_ = 0, talkIndex_ = 0;
+    std::set<int> animShots_;
+    int animFrames_ = 0;
+    std::set<std::string> cardsShot_;
+    int cardFrames_ = 0;
+    std::map<int, std::vector<Shot>> shots_;
+    bool afterTried_ = false;
+};
+
+bool Play::ready(int stageNum, int part) {
+    const std::string t = title(stageNum);
+    if (t.empty()) return false;
+    const std::string className = "STAGE_" + t +
+                                  (part == Pro::QUEST_END     ? std::string("_END")
+                                   : part == Pro::QUEST_AFTER ? std::string("_AFTER")
+                                                              : "_" + std::to_string(part));
+    rt::Library& library = main().library();
+    if (const tovemarsh::StagePartData* row = tovemarsh::findStagePartData(className))
+        return library.hasSymbol(std::string(row->clip));
+    return library.hasClass(className);
+}
+
+std::string Play::title(int stageNum) {
+    try {
+        return main().scenarioData->GetTitle(stageNum);
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+}
+
+std::string Play::where() {
+    const tovemarsh::SceneClass* scene = main().sceneController->getStartClass();
+    std::string w = scene ? scene->name() : "no scene";
+    if (GameScene* g = s_.game()) {
+        w += " stage " + std::to_string(g->stageNum) + " part " +
+             partName(g->afterFlag      ? Pro::QUEST_AFTER
+                      : g->stageEndFlag ? Pro::QUEST_END
+                                        : g->questNum) +
+             " row " + std::to_string(g->speechNum) + (g->questFlag ? " (puzzle)" : "");
+        for (const std::string& pop : g->visiblePopups())
+            w += " " + pop;
+    }
+    return w;
+}
+
+std::string Play::signature() {
+    std::string sig = where();
+    if (GameScene* g = s_.game()) {
+        sig += " " + std::to_string(g->talkWindow()->textsShown()) + " " + std::to_string(g->currentTag);
+        if (g->stageBase) sig += " anim " + std::to_string(g->stageBase->GetAnimNum());
+    }
+    return sig + " parts " + std::to_string(result_.parts);
+}
+
+void Play::shot(const std::string& name, const std::string& caption) {
+    if (!options_.gallery) return;
+    const int stageNum = partStage_ ? partStage_ : pro().GetStageNum();
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d-", stageNum);
+    const fs::path file = *options_.gallery / (prefix + name + ".png");
+    if (s_.platform().shot(file)) shots_[stageNum].push_back({file, caption});
+}
+
+// A grid of small pictures with their captions, drawn by the game's own
+// renderer and typeface.
+void Play::sheet(int stageNum) {
+    if (!options_.gallery) return;
+    const auto it = shots_.find(stageNum);
+    if (it == shots_.end() || it->second.empty()) return;
+    const platform::ScreenSize screen = s_.platform().screen();
+    const double scale = kThumbWidth / screen.width;
+    const double thumbHeight = screen.height * scale;
+    const int count = static_cast<int>(it->second.size());
+    const int rows = (count + kSheetColumns - 1) / kSheetColumns;
+    const double width = kSheetGap + kSheetColumns * (kThumbWidth + kSheetGap);
+    const double height = kSheetGap + rows * (thumbHeight + kCaptionHeight + kSheetGap);
+
+    auto root = std::make_shared<rt::Sprite>();
+    root->graphics.beginFill(0xf3e9d2);
+    root->graphics.drawRect(0, 0, width, height);
+    root->graphics.endFill();
+    for (int i = 0; i < count; ++i) {
+        const Shot& shotInfo = it->second[static_cast<std::size_t>(i)];
+        const double x = kSheetGap + (i % kSheetColumns) * (kThumbWidth + kSheetGap);
+        const double y = kSheetGap + (i / kSheetColumns) * (thumbHeight + kCaptionHeight + kSheetGap);
+        auto pixels = rt::readPng(shotInfo.file.string());
+        if (!pixels) continue;
+        const auto w = static_cast<double>(pixels->width), h = static_cast<double>(pixels->height);
+        auto data = std::make_shared<rt::BitmapData>(w, h, 1.0, [p = *pixels] { return std::optional(p); });
+        auto picture = std::make_shared<rt::Bitmap>(data);
+        picture->x = x;
+        picture->y = y;
+        picture->scaleX = kThumbWidth / w;
+        picture->scaleY = thumbHeight / h;
+        root->addChild(picture);
+        auto caption = std::make_shared<rt::TextField>();
+        caption->defaultTextFormat.size = 17;
+        caption->defaultTextFormat.color = 0x211d33;
+        caption->x = x;
+        caption->y = y + thumbHeight + 4;
+        caption->setFieldSize(kThumbWidth, kCaptionHeight - 4);
+        caption->setText(shotInfo.caption);
+        root->addChild(caption);
+    }
+    rt::Canvas canvas(static_cast<int>(width), static_cast<int>(height));
+    canvas.clear(0xfff3e9d2);
+    canvas.renderTree(*root, {});
+    char name[32];
+    std::snprintf(name, sizeof name, "sheet-%02d.png", stageNum);
+    canvas.writePng((*options_.gallery / name).string());
+}
+
+void Play::onTitle() {
+    auto* title = dynamic_cast<tovemarsh::TitleScene*>(main().sceneController->getStartScene());
+    if (!title || !tapButton(title->startButton().get())) s_.frames(1);
+}
+
+void Play::onMap() {
+    auto* map = dynamic_cast<tovemarsh::SelectScene*>(main().sceneController->getStartScene());
+    if (!map) {
+        s_.frames(1);
+        return;
+    }
+    // The next stage to play: the lowest not cleared yet.
+    int next = 1;
+    while (next <= Pro::STAGE_MAX && pro().GetStageClear(next) != 0)
+        ++next;
+    if (next > Pro::STAGE_MAX || !ready(next, 1)) {
+        done_ = true;
+        return;
+    }
+    tovemarsh::QuestSelPop* quests = map->questSelPop();
+    if (quests && quests->visible) {
+        if (quests->stageNum != next) {
+            tapButton(quests->closeButton());
+            s_.frames(4);
+            return;
+        }
+        const auto& entries = quests->selFrame()->entries();
+        if (!entries[0] || !tapButton(entries[0].get())) s_.frames(2);
+        s_.frames(2);
+        return;
+    }
+    const auto& hit = map->selHitObj[static_cast<std::size_t>(next)];
+    if (hit && pro().GetStageOpen(next) == 1) {
+        tapObject(hit.get());
+        s_.frames(4);
+        return;
+    }
+    s_.frames(2);
+}
+
+bool Play::inTarget(GameScene& game, rt::Point p) {
+    for (int n = 1; n <= STAGE_BASE::AREA_MAX; ++n) {
+        auto area = game.stageBase->getChildByName(STAGE_BASE::NAME_TARGET_AREA + std::to_string(n));
+        if (area && area->hitTestPoint(p.x, p.y, true)) return true;
+    }
+    return false;
+}
+
+// Whether a tap at a stage point reaches the answer layer, not a button.
+bool Play::onAnswerLayer(GameScene& game, rt::Point p) {
+    rt::DisplayObject* target = s_.platform().player().stage().pointerTarget(p);
+    for (const rt::DisplayObject* o = target; o; o = o->parent())
+        if (o == game.stageBase.get()) return true;
+    return false;
+}
+
+std::optional<rt::Point> Play::targetSpot(GameScene& game) {
+    for (int n = 1; n <= STAGE_BASE::AREA_MAX; ++n) {
+        auto area = game.stageBase->getChildByName(STAGE_BASE::NAME_TARGET_AREA + std::to_string(n));
+        if (!area) continue;
+        const rt::Rect r = area->getBounds(stage());
+        const rt::Point c = centre(r);
+        if (area->hitTestPoint(c.x, c.y, true) && onAnswerLayer(game, c)) return c;
+        for (double y = r.y + 4; y < r.bottom(); y += 8)
+            for (double x = r.x + 4; x < r.right(); x += 8)
+                if (area->hitTestPoint(x, y, true) && onAnswerLayer(game, {x, y})) return rt::Point{x, y};
+    }
+    return std::nullopt;
+}
+
+std::optional<rt::Point> Play::wrongSpot(GameScene& game) {
+    for (int n = 1; n <= STAGE_BASE::AREA_MAX; ++n) {
+        auto area = game.stageBase->getChildByName(STAGE_BASE::NAME_TALK_AREA + std::to_string(n));
+        if (!area) continue;
+        const rt::Point c = centre(area->getBounds(stage()));
+        if (!inTarget(game, c) && onAnswerLayer(game, c)) return c;
+    }
+    for (double y = kFreeTop; y <= kFreeBottom; y += kFreeStep)
+        for (double x = kFreeStep; x < 640; x += kFreeStep)
+            if (!inTarget(game, {x, y}) && onAnswerLayer(game, {x, y})) return rt::Point{x, y};
+    return std::nullopt;
+}
+
+void Play::decide(GameScene& game) {
+    s_.frames(1);
+    auto& arrow = *game.decButton();
+    if (!arrow.visible) return;
+    const auto& hit = arrow.hitArea(arrow.dir());
+    if (hit) tapObject(hit.get());
+    s_.frames(2);
+}
+
+// The strategies of the questions. The ordinary one answers wrong once,
+// where the question has a reaction to a wrong answer, then right; the right
+// spot is tried again while the question stays (a counted rule), and after
+// a few tries every talk area is visited in turn (a talk-to-all rule).
+void Play::puzzle(GameScene& game) {
+    if (!questionShot_) {
+        questionShot_ = true;
+        shot(partLabel_ + "-question", std::to_string(partStage_) + "-" + partName(partNum_) + " question");
+    }
+    const int q = game.questNum;
+    const bool hasWrong =
+        main().scenarioData->GetNumberFromTag("question_" + std::to_string(q) + "_1_1", game.stageNum) >= 0;
+    if (!wrongDone_ && hasWrong) {
+        wrongDone_ = true;
+        if (auto spot = wrongSpot(game)) {
+            tapAt(*spot);
+            decide(game);
+            return;
+        }
+    }
+    wrongDone_ = true;
+    std::optional<rt::Point> spot;
+    if (rightTries_ >= kPlainTries) {
+        // Talk to each one in turn, then the right spot again.
+        std::vector<rt::Point> talks;
+        for (int n = 1; n <= STAGE_BASE::AREA_MAX; ++n)
+            if (auto area = game.stageBase->getChildByName(STAGE_BASE::NAME_TALK_AREA + std::to_string(n)))
+                talks.push_back(centre(area->getBounds(stage())));
+        if (!talks.empty() && talkIndex_ < static_cast<int>(talks.size()))
+            spot = talks[static_cast<std::size_t>(talkIndex_++)];
+    }
+    if (!spot) spot = targetSpot(game);
+    if (!spot) {
+        s_.frames(1);
+        return;
+    }
+    ++rightTries_;
+    tapAt(*spot);
+    decide(game);
+}
+
+void Play::onGame(GameScene& game) {
+    // A new part.
+    if (game.stageBase.get() != part_ && game.stageBase) {
+        part_ = game.stageBase.get();
+        partStage_ = game.stageNum;
+        partNum_ = game.afterFlag ? Pro::QUEST_AFTER : game.stageEndFlag ? Pro::QUEST_END : game.questNum;
+        partLabel_ = partName(partNum_);
+        partShot_ = questionShot_ = wrongDone_ = false;
+        rightTries_ = talkIndex_ = 0;
+        animShots_.clear();
+        cardsShot_.clear();
+        log_ << "stage " << partStage_ << " " << title(partStage_) << " part " << partLabel_ << "\n";
+    }
+    const auto cardShown = [&](const std::string& name, const rt::DisplayObject& card) {
+        if (!card.visible) return false;
+        if (++cardFrames_ < kCardSettleFrames) {
+            s_.frames(1);
+            return true;
+        }
+        if (cardsShot_.insert(name).second)
+            shot(partLabel_ + "-card-" + name,
+                 std::to_string(partStage_) + "-" + partLabel_ + " " + name + " card");
+        return false;
+    };
+    if (game.clearPop()->visible) {
+        if (cardShown("clear", *game.clearPop())) return;
+        if (!cardsShot_.count("counted-clear")) {
+            cardsShot_.insert("counted-clear");
+            ++result_.parts;
+        }
+        const int count = main().scenarioData->GetQuestCount(game.stageNum);
+        const int next = game.questNum >= count ? Pro::QUEST_END : game.questNum + 1;
+        if (!ready(game.stageNum, next)) {
+            done_ = true;
+            return;
+        }
+        if (!tapButton(game.clearPop()->nextButton().get())) s_.frames(1);
+        s_.frames(2);
+        return;
+    }
+    if (game.afterPop()->visible) {
+        if (cardShown("after", *game.afterPop())) return;
+        if (!cardsShot_.count("counted-after")) {
+            cardsShot_.insert("counted-after");
+            ++result_.parts;
+        }
+        if (game.noAdPop()->visible || afterTried_ || !ready(game.stageNum, Pro::QUEST_AFTER)) {
+            // No video to be had: the card's other way leads on to the result.
+            if (result_.afterRoad.empty()) result_.afterRoad = "declined: no rewarded video could be had";
+            tapButton(game.noAdPop()->visible ? nullptr : game.afterPop()->declineButton().get());
+            s_.frames(2);
+            return;
+        }
+        afterTried_ = true;
+        tapButton(game.afterPop()->watchButton().get());
+        s_.frames(2);
+        return;
+    }
+    if (game.resultPop()->visible) {
+        if (cardShown("result", *game.resultPop())) return;
+        if (!cardsShot_.count("counted-result")) {
+            cardsShot_.insert("counted-result");
+            ++result_.parts;
+            sheet(game.stageNum);
+        }
+        tapButton(game.resultPop()->endButton().get());
+        s_.frames(2);
+        return;
+    }
+    cardFrames_ = 0;
+    afterTried_ = afterTried_ && !game.afterFlag;
+    if (game.afterFlag && result_.afterRoad.empty()) result_.afterRoad = "bought through the after card";
+    if (game.noAdPop()->visible) {
+        // The no-video notice: closed by a tap anywhere on it.
+        tapObject(game.noAdPop().get());
+        s_.frames(2);
+        return;
+    }
+    if (game.questFlag) {
+        puzzle(game);
+        return;
+    }
+    tovemarsh::TalkWindow& talk = *game.talkWindow();
+    if (game.currentTag == GameScene::NONE && talk.visible) {
+        const bool typed = !talk.writer().isStart();
+        if (typed && !partShot_) {
+            partShot_ = true;
+            shot(partLabel_ + "-start", std::to_string(partStage_) + "-" + partLabel_ + " start");
+        }
+        std::string next;
+        try {
+            next = main().scenarioData->GetTag(game.stageNum, game.speechNum);
+        } catch (const std::out_of_range&) {
+        }
+        if (typed && next == "end" && partNum_ > 3 && !cardsShot_.count("end")) {
+            cardsShot_.insert("end");
+            shot(partLabel_ + "-end", std::to_string(partStage_) + "-" + partLabel_ + " end");
+        }
+        tapObject(talk.hitBox().get());
+        s_.frames(2);
+        return;
+    }
+    if (game.currentTag == GameScene::NONE && !talk.visible && game.stageBase && game.delayFlag == 0) {
+        // An animation plays.
+        const int anim = game.stageBase->GetAnimNum();
+        if (!animShots_.count(anim) && ++animFrames_ >= kAnimShotFrames) {
+            animShots_.insert(anim);
+            animFrames_ = 0;
+            shot(partLabel_ + "-anim" + std::to_string(anim),
+                 std::to_string(partStage_) + "-" + partLabel_ + " animation " + std::to_string(anim));
+        }
+    }
+    s_.frames(1);
+}
+
+void Play::turn() {
+    const tovemarsh::SceneClass* scene = main().sceneController->getStartClass();
+    if (!scene) {
+        s_.frames(1);
+        return;
+    }
+    if (GameScene* game = s_.game()) {
+        onGame(*game);
+    } else if (scene == main().scenes().title) {
+        onTitle();
+    } else if (scene == main().scenes().select) {
+        onMap();
+    } else {
+        s_.frames(1);
+    }
+}
+
+PlayResult Play::run() {
+    if (options_.gallery) fs::create_directories(*options_.gallery);
+    std::string last = signature();
+    int still = 0;
+    int lastFrame = s_.platform().player().framesRun();
+    while (!done_) {
+        turn();
+        const int frame = s_.platform().player().framesRun();
+        const std::string now = signature();
+        if (now != last) {
+            last = now;
+            still = 0;
+        } else {
+            still += std::max(1, frame - lastFrame);
+        }
+        lastFrame = frame;
+        if (still > options_.stuckFrames) {
+            result_.stuck =
+                "no progress in " + std::to_string(options_.stuckFrames) + " frames at " + where();
+            break;
+        }
+    }
+    if (partStage_) sheet(partStage_);
+    return result_;
+}
+
+} // namespace
+
+PlayResult playThrough(Session& session, const PlayOptions& options, std::ostream& log) {
+    Play play(session, options, log);
+    return play.run();
+}
+
+} // namespace drive
