@@ -180,6 +180,9 @@ void StagePart::runStep(const StageStep& s) {
     case StageOp::ClipX:
         if (auto clip = placed(s.clip)) clip->x = s.value;
         break;
+    case StageOp::ClipY:
+        if (auto clip = placed(s.clip)) clip->y = s.value;
+        break;
     case StageOp::SlotX:
         if (auto clip = CharAt(s.num)) clip->x = s.value;
         break;
@@ -245,6 +248,7 @@ void addSteps(StagePartNeeds& needs, const std::vector<StageStep>& steps) {
         case StageOp::ToSlot:
         case StageOp::ToSlotShown:
         case StageOp::ClipX:
+        case StageOp::ClipY:
         case StageOp::FollowAlpha:
             addUnique(needs.instances, std::string(s.clip));
             break;
@@ -276,7 +280,9 @@ void addSteps(StagePartNeeds& needs, const std::vector<StageStep>& steps) {
 
 StagePartNeeds StagePart::needs(const StagePartData& row) {
     StagePartNeeds needs{std::string(row.className), std::string(row.clip), {}, {}};
-    if (row.answerLayer) addUnique(needs.instances, NAME_OTHER_AREA);
+    const std::string_view name = row.className;
+    const bool question = !name.ends_with("_END") && !name.ends_with("_AFTER");
+    if (question) addUnique(needs.instances, NAME_OTHER_AREA);
     for (int n : row.targets)
         addUnique(needs.instances, std::string(NAME_TARGET_AREA) + std::to_string(n));
     for (int n : row.talks)

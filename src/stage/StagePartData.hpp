@@ -36,6 +36,7 @@ enum class StageOp {
     StopRepeatSE, // end the repetition of `clip` (a sound due in this step has played)
     PartX,        // the part's own horizontal position becomes `value`
     ClipX,        // the placed clip `clip` moves to horizontal position `value`
+    ClipY,        // the placed clip `clip` moves to vertical position `value`
     SlotX,        // the clip of slot `num` moves to horizontal position `value`
     SlotY,        // the clip of slot `num` moves to vertical position `value`
     SlotRotation, // the clip of slot `num` turns to `value` degrees
@@ -116,6 +117,9 @@ constexpr StageStep partX(double x) {
 constexpr StageStep clipX(std::string_view clip, double x) {
     return {StageOp::ClipX, 0, clip, {}, x};
 }
+constexpr StageStep clipY(std::string_view clip, double y) {
+    return {StageOp::ClipY, 0, clip, {}, y};
+}
 constexpr StageStep slotX(int slot, double x) {
     return {StageOp::SlotX, slot, {}, {}, x};
 }
@@ -188,13 +192,13 @@ struct StagePartData {
     bool perArea = false;
     // What the art places besides the clips the steps name: the numbers of
     // the target areas `_targetArea`n, of the talk areas `_talkArea`n and of
-    // the resting characters `robo_`n; and whether it places the answer
-    // layer `_otherArea`. The part plays with what it finds; these say what
-    // the artist must draw.
+    // the resting characters `robo_`n. (Every question part also places the
+    // answer layer `_otherArea`; end and after parts take no taps and need
+    // none.) The part plays with what it finds; these say what the artist
+    // must draw.
     std::vector<int> targets{};
     std::vector<int> talks{};
     std::vector<int> robos{};
-    bool answerLayer = true;
     // Run while the slots are collected, after the placed `robo_` clips.
     std::vector<StageStep> slotSteps{};
     // The part's own set-up, after the names.

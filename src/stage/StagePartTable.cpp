@@ -14,7 +14,12 @@ namespace {
 
 std::vector<StagePartData> makeTable() {
     std::vector<StagePartData> table;
-    for (auto stageRows : {rows::opening, rows::mother})
+    for (auto stageRows :
+         {rows::opening, rows::mother,    rows::deer,     rows::gargoyle,  rows::cats,     rows::violinist,
+          rows::twins,   rows::garden,    rows::hospital, rows::frog,      rows::women,    rows::museum,
+          rows::whale,   rows::pierrot,   rows::mimic,    rows::mirror,    rows::hornworm, rows::cage,
+          rows::octopus, rows::pinocchio, rows::leaf,     rows::girl,      rows::owl,      rows::cleaner,
+          rows::diary,   rows::headless,  rows::forest,   rows::astronaut, rows::book,     rows::psyche})
         for (StagePartData& row : stageRows())
             table.push_back(std::move(row));
     return table;

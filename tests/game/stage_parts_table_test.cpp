@@ -1,5 +1,6 @@
-// Every row of the part table against the built art and the built scenario
-// table: the class name is a stage's part name and makes the row's part; the
+// Every row of the part table whose art is drawn, against that art and the
+// built scenario table: the class name is a stage's part name and makes the
+// row's part; everything the row says its art gives is placed; the
 // clips its steps name are placed in its clip; each clip it follows to an
 // end can play from "animStart" to "animEnd"; its speaker names are
 // speakers of its stage; a question part has its answer layer and target
@@ -17,6 +18,7 @@
 #include "runtime/fakes.hpp"
 #include "runtime/library.hpp"
 #include "stage/StagePart.hpp"
+#include "stage/StageRuleParts.hpp"
 
 namespace {
 
@@ -81,6 +83,8 @@ TEST_F(StagePartTableTest, EveryRowMakesItsPartFromItsArt) {
         ASSERT_TRUE(std::regex_match(className, m, partName));
         const std::string title = m[1];
         const bool question = m[2].str().size() == 1;
+        // A stage still to be drawn is listed by the content check instead.
+        if (!library.hasSymbol(std::string(row.clip))) continue;
         const auto speakers = speakersOf(title);
         ASSERT_FALSE(speakers.empty()) << "no stage is titled " << title;
 
@@ -88,6 +92,10 @@ TEST_F(StagePartTableTest, EveryRowMakesItsPartFromItsArt) {
             std::dynamic_pointer_cast<StagePart>(STAGE_BASE::createPart(library, "stage." + className));
         ASSERT_TRUE(part) << "no part from the clip " << row.clip;
         EXPECT_EQ(&part->data(), &row);
+        for (const std::string& instance : tovemarsh::stagePartNeeds(row).instances) {
+            if (instance.find('.') != std::string::npos) continue; // a child of an animation
+            EXPECT_TRUE(part->getChildByName(instance)) << instance;
+        }
 
         for (const auto& n : row.names) {
             EXPECT_TRUE(n.slot >= 1 && n.slot <= STAGE_BASE::CHARA_MAX) << n.name;
@@ -129,7 +137,13 @@ TEST_F(StagePartTableTest, EveryRowMakesItsPartFromItsArt) {
             EXPECT_GE(r.y, kTopBand);
             EXPECT_LE(r.y + r.height, kTalkTop);
         }
-        EXPECT_GT(areas, 0) << "a question that nothing answers";
+        // Counted presses, talk to all and two of the forest games judge no target.
+        const bool byTarget =
+            row.rule == tovemarsh::StageRule::Plain || row.rule == tovemarsh::StageRule::TapThenReaction ||
+            row.rule == tovemarsh::StageRule::Slide || row.rule == tovemarsh::StageRule::ForestHits;
+        if (byTarget) {
+            EXPECT_GT(areas, 0) << "a question that nothing answers";
+        }
     }
 }
 
