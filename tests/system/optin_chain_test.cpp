@@ -1,0 +1,198 @@
+// The start-up opt-in chain on each device: which prompts it holds, their
+// order, the consent form's condition, the completion's runs, pause and
+// resume, and an identifier fetch that ends while a prompt is open.
+#include "optin_fixture.hpp"
+
+namespace optintest {
+namespace {
+
+using Chain = OptInApp;
+
+TEST_F(Chain, DesktopCompletesInsideTheConstructorAndAgainWithTheDummyIdentifier) {
+    start(Device::Desktop);
+    EXPECT_EQ(completions(), 1);
+    EXPECT_TRUE(optIn().optInCompleted());
+    EXPECT_FALSE(shori().idfa->idfa().has_value());
+
+    waitMs(999);
+    EXPECT_EQ(completions(), 1);
+    waitMs(40);
+    EXPECT_EQ(completions(), 2);
+    EXPECT_EQ(shori().idfa->idfa().value_or(""), tovemarsh::MyIDFA::DUMMY_IDFA);
+
+    // Leaving the title later only logs the skip.
+    optIn().call();
+    EXPECT_EQ(completions(), 2);
+    EXPECT_EQ(linesWith("call() @ オプトイン開始"), 0);
+}
+
+TEST_F(Chain, IphoneAsksPushThenTrackingAtTheFirstCallAndCompletesWithTheIdentifier) {
+    start(Device::Ios);
+    poll(); // the consent answer
+    EXPECT_EQ(optIn().stepsLeft(), 2u);
+    EXPECT_EQ(calls(kPush, "requestAuthorisation"), 0);
+    EXPECT_EQ(completions(), 0);
+
+    optIn().call();
+    EXPECT_EQ(calls(kPush, "requestAuthorisation"), 1);
+    EXPECT_EQ(calls(kTracking, "requestAuthorisation"), 0);
+
+    // Push answered: the tracking prompt follows (answered in the same
+    // turn), the identifier is asked for, and the own push road starts.
+    poll();
+    EXPECT_EQ(calls(kTracking, "requestAuthorisation"), 1);
+    EXPECT_EQ(calls(kTracking, "getIDFA"), 1);
+    EXPECT_TRUE(tovemarsh::toBool(save().data["System.KvPushFlg"]));
+    EXPECT_EQ(calls(kRemote, "subscribe"), 1);
+    EXPECT_EQ(completions(), 0);
+
+    poll(); // the identifier
+    EXPECT_EQ(completions(), 1);
+    EXPECT_TRUE(optIn().optInCompleted());
+    EXPECT_TRUE(shori().idfa->hasValidIDFA());
+    EXPECT_EQ(calls(kUmp, "LoadConsentForm"), 0); // consent not required
+
+    // The next run asks nothing: push counts as done on this install and
+    // tracking is decided.
+    start(Device::Ios, [](platform::PhoneExtensions& p) {
+        p.extension(kTracking).answerValue(std::string(kTracking) + ".authorisationStatus",
+                                           std::string("authorised"));
+    });
+    poll();
+    // At the answer, with an empty chain, and again when the identifier
+    // fetched then arrives.
+    EXPECT_EQ(completions(), 3);
+    EXPECT_TRUE(optIn().optInCompleted());
+    EXPECT_EQ(calls(kPush, "requestAuthorisation"), 0);
+}
+
+// The consent form shows only when tracking was allowed and consent is
+// required; the attribution gate hears whether consent was obtained.
+TEST_F(Chain, ConsentFormNeedsTrackingAllowedAndConsentRequired) {
+    struct Case {
+        const char* tracking; // the player's answer to the prompt
+        bool consentRequired;
+        bool formShown;
+        bool consentObtained;
+    };
+    for (const Case& c : {Case{"authorised", true, true, true}, Case{"denied", true, false, false},
+                          Case{"authorised", false, false, true}}) {
+        SCOPED_TRACE(std::string(c.tracking) + (c.consentRequired ? " required" : " not required"));
+        lines.clear();
+        wipeSave();
+        start(Device::Ios, [&c](platform::PhoneExtensions& p) {
+            auto& ump = p.extension(kUmp);
+            auto status = std::make_shared<double>(c.consentRequired ? 1 : 2); // iOS numbers
+            ump.answer(
+                std::string(kUmp) + ".GetConsentStatus",
+                [status](platform::ScriptedExtension&, const rt::ExtArgs&) { return rt::ExtValue(*status); });
+            ump.answer(std::string(kUmp) + ".Show",
+                       [status](platform::ScriptedExtension& e, const rt::ExtArgs&) {
+                           *status = 3;
+                           e.emit("consent_form_dismissed", "");
+                           return rt::ExtValue{};
+                       });
+            auto tracking = std::make_shared<std::string>("not_determined");
+            auto& t = p.extension(kTracking);
+            t.answer(std::string(kTracking) + ".authorisationStatus",
+                     [tracking](platform::ScriptedExtension&, const rt::ExtArgs&) {
+                         return rt::ExtValue(*tracking);
+                     });
+            t.answer(std::string(kTracking) + ".requestAuthorisation",
+                     [tracking, answer = std::string(c.tracking)](platform::ScriptedExtension& e,
+                                                                  const rt::ExtArgs&) {
+                         *tracking = answer;
+                         e.emit("authorisation", answer);
+                         return rt::ExtValue{};
+                     });
+        });
+        poll();
+        EXPECT_EQ(optIn().stepsLeft(), c.consentRequired ? 3u : 2u);
+        optIn().call();
+        waitMs(400);
+        EXPECT_EQ(calls(kUmp, "Show"), c.formShown ? 1 : 0);
+        EXPECT_EQ(completions(), 1);
+        EXPECT_TRUE(optIn().optInCompleted());
+        EXPECT_EQ(shori().tenjin->isOptIn, c.consentObtained);
+    }
+}
+
+// Android: tracking needs no prompt, so the identifier is fetched at the
+// consent answer. When it arrives while the push prompt is still open, the
+// chain waits for that prompt: the consent form never opens over it, and
+// the completion comes at the chain's end, with the identifier.
+TEST_F(Chain, AnIdentifierArrivingDuringAPromptWaitsForThePromptsEnd) {
+    start(Device::Android, [](platform::PhoneExtensions& p) {
+        p.extension(kUmp).answerValue(std::string(kUmp) + ".GetConsentStatus", 2.0); // required on Android
+        silence(p, kTracking, "getIDFA");
+        silence(p, kPush, "requestAuthorisation");
+    });
+    poll();
+    EXPECT_EQ(calls(kTracking, "getIDFA"), 1);
+    optIn().call();
+    ASSERT_EQ(calls(kPush, "requestAuthorisation"), 1);
+
+    ext(kTracking).emitNow("idfa_complete", R"({"identifier":"A-1","limitAdTracking":false})");
+    EXPECT_EQ(calls(kUmp, "LoadConsentForm"), 0);
+    EXPECT_EQ(completions(), 0);
+
+    ext(kPush).answerValue(std::string(kPush) + ".authorisationStatus", std::string("authorised"));
+    ext(kPush).emitNow("authorisation_changed", "authorised");
+    EXPECT_EQ(calls(kUmp, "LoadConsentForm"), 1);
+    waitMs(200); // the form loads, shows and closes
+    EXPECT_EQ(calls(kUmp, "Show"), 1);
+    EXPECT_EQ(completions(), 1);
+    EXPECT_TRUE(optIn().optInCompleted());
+    EXPECT_EQ(shori().idfa->idfa().value_or(""), "A-1");
+}
+
+TEST_F(Chain, AStepDueWhileThePhoneIsAwayWaitsForTheReturn) {
+    start(Device::Ios, [](platform::PhoneExtensions& p) { silence(p, kPush, "requestAuthorisation"); });
+    poll();
+    optIn().call();
+    shori().deactivate(false);
+    ext(kPush).emitNow("authorisation_changed", "denied");
+    EXPECT_EQ(calls(kTracking, "requestAuthorisation"), 0);
+
+    shori().activate(false);
+    EXPECT_EQ(calls(kTracking, "requestAuthorisation"), 1);
+    waitMs(200);
+    EXPECT_EQ(completions(), 1);
+    EXPECT_TRUE(optIn().optInCompleted());
+}
+
+// Leaving the title before the consent answer: the chain is made from what
+// the services say then; the late answer runs the completion at once, while
+// the push prompt is still open, and the chain's end runs it again.
+TEST_F(Chain, ACallBeforeTheConsentAnswerRunsTheCompletionAtTheAnswerAndAtTheEnd) {
+    start(Device::Ios, [](platform::PhoneExtensions& p) {
+        silence(p, kUmp, "RequestConsentInfoUpdate");
+        silence(p, kPush, "requestAuthorisation");
+    });
+    poll();
+    optIn().call();
+    EXPECT_EQ(optIn().stepsLeft(), 1u); // tracking; push is open; no consent step while unknown
+    ext(kUmp).emitNow("consent_info_update_success", "");
+    EXPECT_EQ(completions(), 1);
+    EXPECT_FALSE(optIn().optInCompleted());
+
+    ext(kPush).emitNow("authorisation_changed", "authorised");
+    waitMs(200);
+    EXPECT_EQ(completions(), 2);
+    EXPECT_TRUE(optIn().optInCompleted());
+}
+
+TEST_F(Chain, LeavingTheTitleCallsTheChainAtTheCoveredPoint) {
+    start(Device::Ios);
+    poll();
+    EXPECT_EQ(calls(kPush, "requestAuthorisation"), 0);
+    // The scene controller's covered point calls the chain when the title
+    // is left; with no scenes of its own this app calls it the same way.
+    optIn().call();
+    optIn().call();
+    EXPECT_EQ(calls(kPush, "requestAuthorisation"), 1);
+    EXPECT_EQ(linesWith("call() @ オプトイン開始"), 1);
+}
+
+} // namespace
+} // namespace optintest
