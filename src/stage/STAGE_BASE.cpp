@@ -381,15 +381,38 @@ void STAGE_BASE::play_loop() {
 // --- sounds --------------------------------------------------------------
 
 void STAGE_BASE::PlaySE(const std::string& sound) const {
-    if (links.sound) links.sound->playSE(sound);
+    if (links.sounds)
+        links.sounds->playSE(sound);
+    else if (links.sound)
+        links.sound->playSE(sound);
 }
 
 void STAGE_BASE::StopSE(const std::string& sound) const {
-    if (links.sound) links.sound->stopSE(sound);
+    if (links.sounds)
+        links.sounds->stopSE(sound);
+    else if (links.sound)
+        links.sound->stopSE(sound);
 }
 
 void STAGE_BASE::PlayBGM(const std::string& music) const {
-    if (links.sound) links.sound->playBGM(music);
+    if (links.sounds)
+        links.sounds->playBGM(music);
+    else if (links.sound)
+        links.sound->playBGM(music);
+}
+
+void STAGE_BASE::PlayFadeBGM(const std::string& music, double ms) const {
+    if (links.sounds)
+        links.sounds->playFadeBGM(music, ms);
+    else if (links.sound)
+        links.sound->playFadeBGM(music, ms);
+}
+
+void STAGE_BASE::StopFadeBGM(double ms) const {
+    if (links.sounds)
+        links.sounds->stopFadeBGM(ms);
+    else if (links.sound)
+        links.sound->stopFadeBGM(ms);
 }
 
 } // namespace tovemarsh

@@ -79,6 +79,18 @@ public:
     // The prefix the game scene may put before a part's class name.
     static constexpr const char* PACKAGE_PREFIX = "stage.";
 
+    // The sound calls of a part. The game's sound object takes them unless
+    // a host hands in another receiver (a test that listens to them).
+    class PartSounds {
+    public:
+        virtual ~PartSounds() = default;
+        virtual void playSE(const std::string& name) = 0;
+        virtual void stopSE(const std::string& name) = 0;
+        virtual void playBGM(const std::string& name) = 0;
+        virtual void playFadeBGM(const std::string& name, double ms) = 0;
+        virtual void stopFadeBGM(double ms) = 0;
+    };
+
     // What a part uses of the rest of the game. Taken from the application
     // object at set-up; a host without one (a test, a tool) hands them in
     // with `useLinks`. A missing link is skipped where it is used.
@@ -86,6 +98,7 @@ public:
         Pro* pro = nullptr;
         MyClickManager* clicks = nullptr;
         SoundMaster* sound = nullptr;
+        PartSounds* sounds = nullptr;   // when set, takes the sound calls in place of `sound`
         std::function<double()> clock;  // the runtime's millisecond clock
         std::function<double()> random; // uniform in [0, 1); the runtime's when empty
         int fps = 24;                   // frames a second, for waits counted in seconds
@@ -213,6 +226,8 @@ protected:
     void PlaySE(const std::string& sound) const;
     void StopSE(const std::string& sound) const;
     void PlayBGM(const std::string& music) const;
+    void PlayFadeBGM(const std::string& music, double ms) const;
+    void StopFadeBGM(double ms) const;
 
     Main* main = nullptr;
     Links links;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "runtime/geom.hpp"
 #include "stage/StageRuleParts.hpp"
@@ -161,10 +160,10 @@ void StagePart::runStep(const StageStep& s) {
         OnEndFrame();
         break;
     case StageOp::FadeBGM:
-        if (links.sound) links.sound->playFadeBGM(std::string(s.clip), s.value);
+        PlayFadeBGM(std::string(s.clip), s.value);
         break;
     case StageOp::StopFadeBGM:
-        if (links.sound) links.sound->stopFadeBGM(s.value);
+        StopFadeBGM(s.value);
         break;
     case StageOp::RepeatSE:
         if (std::none_of(repeats_.begin(), repeats_.end(),
