@@ -19,6 +19,7 @@
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Device.hpp"
 #include "system/Ad/AppLovinMax.hpp"
+#include "system/AdManager.hpp"
 
 namespace maxtest {
 
@@ -93,11 +94,7 @@ protected:
     }
 
     void TearDown() override {
-        adapter.reset();
-        if (auto max = tovemarsh::Max::service()) max->dispose();
-        if (main && main->parent()) main->parent()->removeChild(main);
-        main.reset();
-        player.reset();
+        stop();
         quillkit::Log::setOutput({});
         quillkit::Device::setPlatformTexts("", "");
         std::error_code ec;
@@ -115,7 +112,8 @@ protected:
         ports.files = files.get();
         ports.http = &http;
         ports.system = &system;
-        if (profile != Profile::Desktop && phoneHalf) ports.extensions = &phone;
+        phone = std::make_unique<platform::PhoneExtensions>();
+        if (profile != Profile::Desktop && phoneHalf) ports.extensions = phone.get();
         ports.device = platform::makeDevice(profile, size);
         ports.installDir = install;
         ports.storageDir = storage;
@@ -124,8 +122,30 @@ protected:
         player->setScreen(ports.device.screenWidthPx, ports.device.screenHeightPx);
         main = std::make_shared<tovemarsh::Main>(*player, *library(), tovemarsh::GameScenes{});
         player->stage().addChild(main);
+        // The facade's own adapter is closed, so that the test's is the only
+        // one that asks for units and starts the SDK.
+        if (main->adManager && main->adManager->adapter()) main->adManager->adapter()->dispose();
         owner.main = main.get();
         adapter = std::make_unique<tovemarsh::AppLovinMax>(owner);
+    }
+
+    // Closes the adapter, the wrapper and the application object, so that a
+    // case can start afresh.
+    void stop() {
+        adapter.reset();
+        if (auto max = tovemarsh::Max::service()) max->dispose();
+        if (main && main->parent()) main->parent()->removeChild(main);
+        main.reset();
+        owner.main = nullptr;
+        player.reset();
+    }
+
+    // The adapter's ad-unit requests sent so far.
+    int unitRequests() const {
+        int n = 0;
+        for (const auto& sent : http.sent)
+            n += sent.request.url.find("/api_v1/get_max.php") != std::string::npos;
+        return n;
     }
 
     rt::Library* library() {
@@ -154,7 +174,7 @@ protected:
     }
 
     // Delivers the phone half's queued status events, as the platform's tick does.
-    void poll() { phone.poll(); }
+    void poll() { phone->poll(); }
 
     // Moves the virtual clock on, a frame at most at a time.
     void waitMs(double ms) {
@@ -163,12 +183,12 @@ protected:
             const double step = std::min(ms, kStep);
             clock.advance(step);
             player->advance();
-            phone.poll();
+            phone->poll();
             ms -= step;
         }
     }
 
-    platform::ScriptedExtension& ext() { return phone.extension(kExt); }
+    platform::ScriptedExtension& ext() { return phone->extension(kExt); }
     static std::string call(const char* op) { return std::string(kExt) + "." + op; }
     int count(const char* op) { return ext().count(call(op)); }
     // The names of the calls of the phone half, without the prefix.
@@ -200,7 +220,7 @@ protected:
     apptest::ManualHttp http;
     apptest::RecordingSystem system;
     apptest::NoDecoders decoders;
-    platform::PhoneExtensions phone;
+    std::unique_ptr<platform::PhoneExtensions> phone = std::make_unique<platform::PhoneExtensions>();
     std::unique_ptr<rt::Library> library_;
     std::unique_ptr<rt::Player> player;
     std::shared_ptr<tovemarsh::Main> main;

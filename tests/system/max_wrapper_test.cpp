@@ -238,7 +238,7 @@ TEST_F(MaxWrapperTest, FirstSetupWinsAndAMissingExtensionThrows) {
     EXPECT_THROW(max->setup(player->stage()), std::runtime_error);
     // A later setup tries again; with the extension there it opens it.
     adapter.reset();
-    if (main && main->parent()) main->parent()->removeChild(main);
+    main->parent()->removeChild(main);
     main.reset();
     player.reset();
     start(Profile::Android);
