@@ -25,10 +25,12 @@
 #include "button/StartButton.hpp"
 #include "common/TextWrite.hpp"
 #include "lib/Pro.hpp"
+#include "max/stub/MaxStubViews.hpp"
 #include "runtime/render.hpp"
 #include "session.hpp"
 #include "stage/STAGE_BASE.hpp"
 #include "stage/StagePartData.hpp"
+#include "system/BaseInterAdMC.hpp"
 #include "system/SceneController.hpp"
 
 namespace drive {
@@ -46,6 +48,10 @@ constexpr int kCardSettleFrames = 30;
 constexpr int kAnimShotFrames = 12;
 // The design area's parts where a free spot of the answer layer is looked for.
 constexpr double kFreeTop = 140, kFreeBottom = 780, kFreeStep = 20;
+// The after card: frames between taps of its watch button, and the frames
+// given to a video to come (the ad facade itself waits 30 s).
+constexpr int kAfterRetryFrames = 24;
+constexpr int kAfterWaitFrames = 24 * 40;
 // Tries of the right spot before the strategy also talks to everyone.
 constexpr int kPlainTries = 2;
 // The contact sheet.
@@ -102,6 +108,9 @@ private:
 
     // One turn of the run: looks at the screen and does one thing.
     void turn();
+    // The ads over the game, as the desktop shows them: a video is watched
+    // to its end, a still card closed. False when none is shown.
+    bool onAds();
     void onTitle();
     void onMap();
     void onGame(GameScene& game);
@@ -126,7 +135,7 @@ private:
     bool done_ = false;
 
     // The part played now, and what was done in it.
-    const STAGE_BASE* part_ = nullptr;
+    std::weak_ptr<STAGE_BASE> part_;
     std::string partLabel_;
     int partStage_ = 0, partNum_ = 0;
     bool partShot_ = false, questionShot_ = false, wrongDone_ = false;
@@ -135,8 +144,10 @@ private:
     int animFrames_ = 0;
     std::set<std::string> cardsShot_;
     int cardFrames_ = 0;
+    std::string card_, cardPart_, cardShot_;
+    int sheetDue_ = 0;
     std::map<int, std::vector<Shot>> shots_;
-    bool afterTried_ = false;
+    int afterFrames_ = 0;
 };
 
 bool Play::ready(int stageNum, int part) {
@@ -377,8 +388,8 @@ void Play::puzzle(GameScene& game) {
 
 void Play::onGame(GameScene& game) {
     // A new part.
-    if (game.stageBase.get() != part_ && game.stageBase) {
-        part_ = game.stageBase.get();
+    if (game.stageBase && game.stageBase != part_.lock()) {
+        part_ = game.stageBase;
         partStage_ = game.stageNum;
         partNum_ = game.afterFlag ? Pro::QUEST_AFTER : game.stageEndFlag ? Pro::QUEST_END : game.questNum;
         partLabel_ = partName(partNum_);
@@ -388,64 +399,75 @@ void Play::onGame(GameScene& game) {
         cardsShot_.clear();
         log_ << "stage " << partStage_ << " " << title(partStage_) << " part " << partLabel_ << "\n";
     }
+    // A card counts the part before it once, when it comes up, and is
+    // pictured once it has come in.
     const auto cardShown = [&](const std::string& name, const rt::DisplayObject& card) {
         if (!card.visible) return false;
+        if (card_ != name) {
+            card_ = name;
+            cardFrames_ = 0;
+            cardPart_ = std::to_string(partStage_) + "-" + partLabel_;
+            cardShot_ = partLabel_ + "-card-" + name;
+            ++result_.parts;
+            if (name == "result") sheetDue_ = partStage_;
+        }
         if (++cardFrames_ < kCardSettleFrames) {
             s_.frames(1);
             return true;
         }
-        if (cardsShot_.insert(name).second)
-            shot(partLabel_ + "-card-" + name,
-                 std::to_string(partStage_) + "-" + partLabel_ + " " + name + " card");
+        if (!cardShot_.empty()) {
+            shot(cardShot_, cardPart_ + " " + name + " card");
+            cardShot_.clear();
+            if (sheetDue_) sheet(sheetDue_);
+            sheetDue_ = 0;
+        }
         return false;
     };
     if (game.clearPop()->visible) {
         if (cardShown("clear", *game.clearPop())) return;
-        if (!cardsShot_.count("counted-clear")) {
-            cardsShot_.insert("counted-clear");
-            ++result_.parts;
-        }
         const int count = main().scenarioData->GetQuestCount(game.stageNum);
         const int next = game.questNum >= count ? Pro::QUEST_END : game.questNum + 1;
         if (!ready(game.stageNum, next)) {
             done_ = true;
             return;
         }
-        if (!tapButton(game.clearPop()->nextButton().get())) s_.frames(1);
+        // The card's next button stands where its text leaves room for it.
+        const tovemarsh::ClearPop& card = *game.clearPop();
+        if (!tapButton(card.nextButton().get()) && !tapButton(card.nextButton2().get()) &&
+            !tapButton(card.nextButton3().get()))
+            s_.frames(1);
         s_.frames(2);
         return;
     }
     if (game.afterPop()->visible) {
         if (cardShown("after", *game.afterPop())) return;
-        if (!cardsShot_.count("counted-after")) {
-            cardsShot_.insert("counted-after");
-            ++result_.parts;
-        }
-        if (game.noAdPop()->visible || afterTried_ || !ready(game.stageNum, Pro::QUEST_AFTER)) {
-            // No video to be had: the card's other way leads on to the result.
+        // The reward path: the card's watch button plays a rewarded video
+        // (watched to its end by onAds), after which the after part starts.
+        // Without a video within the facade's own wait, the card's other
+        // way leads on to the result.
+        const bool noVideo = game.noAdPop()->visible || afterFrames_ > kAfterWaitFrames;
+        if (noVideo || !ready(game.stageNum, Pro::QUEST_AFTER)) {
             if (result_.afterRoad.empty()) result_.afterRoad = "declined: no rewarded video could be had";
-            tapButton(game.noAdPop()->visible ? nullptr : game.afterPop()->declineButton().get());
+            if (game.noAdPop()->visible)
+                tapObject(game.noAdPop().get());
+            else
+                tapButton(game.afterPop()->declineButton().get());
             s_.frames(2);
             return;
         }
-        afterTried_ = true;
-        tapButton(game.afterPop()->watchButton().get());
-        s_.frames(2);
+        if (afterFrames_ % kAfterRetryFrames == 0) tapButton(game.afterPop()->watchButton().get());
+        ++afterFrames_;
+        s_.frames(1);
         return;
     }
     if (game.resultPop()->visible) {
         if (cardShown("result", *game.resultPop())) return;
-        if (!cardsShot_.count("counted-result")) {
-            cardsShot_.insert("counted-result");
-            ++result_.parts;
-            sheet(game.stageNum);
-        }
         tapButton(game.resultPop()->endButton().get());
         s_.frames(2);
         return;
     }
-    cardFrames_ = 0;
-    afterTried_ = afterTried_ && !game.afterFlag;
+    card_.clear();
+    afterFrames_ = 0;
     if (game.afterFlag && result_.afterRoad.empty()) result_.afterRoad = "bought through the after card";
     if (game.noAdPop()->visible) {
         // The no-video notice: closed by a tap anywhere on it.
@@ -490,7 +512,31 @@ void Play::onGame(GameScene& game) {
     s_.frames(1);
 }
 
+bool Play::onAds() {
+    std::function<bool(const rt::DisplayObject&)> visit = [&](const rt::DisplayObject& o) -> bool {
+        if (!o.visible) return false;
+        if (const auto* video = dynamic_cast<const tovemarsh::MaxStubVideoAdView*>(&o);
+            video && o.onStage()) {
+            for (const char* label :
+                 {tovemarsh::MaxStubVideoAdView::WATCHED_LABEL, tovemarsh::MaxStubVideoAdView::CLOSE_LABEL})
+                if (auto button = video->button(label); button && button->visible && tapObject(button.get()))
+                    return true;
+            return tapObject(video->closeSign().get());
+        }
+        if (const auto* card = dynamic_cast<const tovemarsh::BaseInterAdMC*>(&o); card && card->isShown())
+            return tapObject(card->closeButton().get());
+        if (const auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+            for (const auto& child : c->children())
+                if (visit(*child)) return true;
+        return false;
+    };
+    if (!visit(s_.platform().player().stage())) return false;
+    s_.frames(4);
+    return true;
+}
+
 void Play::turn() {
+    if (onAds()) return;
     const tovemarsh::SceneClass* scene = main().sceneController->getStartClass();
     if (!scene) {
         s_.frames(1);
