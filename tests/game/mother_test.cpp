@@ -289,14 +289,26 @@ TEST_F(MotherTest, TheAfterPartLeavesTheFlowerInEachPoseItsWordsDescribe) {
     };
     EXPECT_TRUE(onlyShown("_robo_1"));
 
-    // After each animation, the pose that holds: 1 leaning, 2 upright again,
-    // 3 and 4 still upright, 5 tilted, 6 steadied, 7 looking down.
-    const char* after[] = {"_robo_2", "_robo_1", "_robo_1", "_robo_1", "_robo_3", "_robo_4", "_robo_5"};
+    // While an animation moves her, it draws her itself and no pose shows;
+    // after it, the pose that holds: 1 leaning, 2 upright again, 3 and 4
+    // still upright, 5 tilted, 6 steadied, 7 looking down.
+    const struct {
+        bool drawsHer;
+        const char* after;
+    } anims[] = {{false, "_robo_2"}, {true, "_robo_1"}, {false, "_robo_1"}, {false, "_robo_1"},
+                 {true, "_robo_3"},  {true, "_robo_4"}, {true, "_robo_5"}};
     for (int anim = 1; anim <= 7; ++anim) {
         SCOPED_TRACE(anim);
+        const auto& a = anims[anim - 1];
+        ASSERT_TRUE(readUntil([&] { return !game().talkWindow()->visible; })) << "animation " << anim;
+        frames(2);
+        if (a.drawsHer) {
+            EXPECT_TRUE(onlyShown("")) << "a pose stands over the animation";
+        }
         ASSERT_TRUE(readUntil([&] { return part()->GetAnimNum() > anim; }))
             << "animation " << anim << " never ended";
-        EXPECT_TRUE(onlyShown(after[anim - 1]));
+        EXPECT_TRUE(onlyShown(a.after));
+        ASSERT_TRUE(until([&] { return game().talkWindow()->visible; }));
     }
     ASSERT_TRUE(readUntil([&] { return game().resultPop()->visible; })) << "the after part never ended";
     EXPECT_EQ(part()->GetAnimNum(), 8);
