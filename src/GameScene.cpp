@@ -31,6 +31,7 @@
 #include "quillkit/utility/Str.hpp"
 #include "stage/STAGE_BASE.hpp"
 #include "stage/StagePart.hpp"
+#include "system/AdManager.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/SceneController.hpp"
 #include "system/Utils/SysUtil.hpp"
@@ -238,8 +239,11 @@ void GameScene::_start() {
     decButton_->visible = false;
     stageText_->setText("STAGE " + quillkit::Str::zeroPadding(stageNum, 2) + " " +
                         scenario_.GetTitle(stageNum));
-    // The ad facade switches the idle and resume interstitials on here and
-    // shows the banner, once it is part of the game.
+    if (AdManager* ads = main_.adManager.get()) {
+        ads->setHouchiOn(true);
+        ads->setChudanFukkiOn(true);
+        ads->showFooter();
+    }
     adjustUI();
     currentTag = OPENING;
     footerCover_->visible = false;
@@ -252,6 +256,7 @@ void GameScene::play_loop(rt::Event&) {
 
 void GameScene::_remove() {
     frameHandler_.reset();
+    if (main_.adManager) main_.adManager->closeFooter();
     if (main_.myClickManager) main_.myClickManager->removeEventListenerAll(this);
     if (main_.soundMaster) main_.soundMaster->stopSEAll();
 }
@@ -269,11 +274,13 @@ void GameScene::_delete() {
 
 void GameScene::_taiki() {
     frameHandler_.reset();
+    if (main_.adManager) main_.adManager->closeFooter();
     if (main_.soundMaster) main_.soundMaster->stopBGM();
 }
 
 void GameScene::_fukki() {
     frameHandler_ = on(rt::EventType::EnterFrame, [this](rt::Event& e) { play_loop(e); });
+    if (main_.adManager) main_.adManager->showFooter();
 }
 
 void GameScene::_chudan() {
@@ -372,7 +379,7 @@ void GameScene::toSelect() {
 
 void GameScene::FadeReady() {
     currentTag = FADE_IN;
-    // The banner is hidden here once the ad facade is part of the game.
+    if (main_.adManager) main_.adManager->closeFooter();
     footerCover_->visible = false;
     fadePop_->SetFadeType(FadePop::TYPE_DARKEN);
     fadePop_->Open();
@@ -445,9 +452,9 @@ void GameScene::stateStep() {
         if (fadePop_->IsAnim()) break;
         currentTag = NONE;
         StartWriting();
-        // The banner is shown here once the ad facade is part of the game;
-        // outside review mode the footer cover goes with it.
-        footerCover_->visible = true;
+        // The banner comes back, with its backdrop outside review mode.
+        if (main_.adManager) main_.adManager->showFooter();
+        footerCover_->visible = !main_.adManager || main_.adManager->sinsaCheck();
         break;
     case WAITING:
         if (--delayFlag < 0) {
@@ -541,10 +548,16 @@ void GameScene::hintSteps() {
         return;
     }
     if (hint & HintPop::BIT_WATCH) {
-        // The rewarded video "hintAd" plays here, with ShowHintAd as its
-        // answer, once the ad facade is part of the game; until then the
-        // hint is unlocked as in review mode.
-        hintPop_->AdFinished();
+        // In review mode the hint is granted without a video.
+        AdManager* ads = main_.adManager.get();
+        if (!ads || ads->isSinsaMode()) {
+            hintPop_->AdFinished();
+            return;
+        }
+        std::weak_ptr<bool> alive = alive_;
+        ads->playRewardedAd("hintAd", [this, alive](const std::string& result) {
+            if (alive.lock()) ShowHintAd(result);
+        });
     }
 }
 
@@ -582,8 +595,7 @@ void GameScene::endingSteps() {
         return;
     }
     if (ending & GameEndPop::BIT_SHARE) sharePop_->Open();
-    // The own-company app wall opens on bit 4 once the ad facade is part of
-    // the game.
+    if ((ending & GameEndPop::BIT_JISHA) && main_.adManager) main_.adManager->showJishaWall();
 }
 
 // The clear card, the title card and the fade cover, the after and the
@@ -616,11 +628,18 @@ void GameScene::cardSteps() {
         nextTag = RESULT_POP;
     }
     if (after & AfterPop::BIT_WATCH) {
-        // The rewarded video "AfterReward_" + stageNum plays here, with
-        // ShowRewardAd as its answer, once the ad facade is part of the
-        // game; until then the after part opens as in review mode.
-        AdFinished();
-        if (leaving_) return;
+        // In review mode the after part opens without a video.
+        AdManager* ads = main_.adManager.get();
+        if (!ads || ads->isSinsaMode()) {
+            AdFinished();
+            if (leaving_) return;
+        } else {
+            std::weak_ptr<bool> alive = alive_;
+            ads->playRewardedAd("AfterReward_" + std::to_string(stageNum),
+                                [this, alive](const std::string& r) {
+                                    if (alive.lock()) ShowRewardAd(r);
+                                });
+        }
     }
 
     resultPop_->play_loop();

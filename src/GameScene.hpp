@@ -196,6 +196,8 @@ private:
     std::shared_ptr<LogPop> logPop_;
     std::shared_ptr<MenuPop> menuPop_;
     std::shared_ptr<NoAdPop> noAdPop_;
+    // Outlived by the answers of a rewarded video that the scene asked for.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace tovemarsh

@@ -22,6 +22,7 @@
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/McUtil.hpp"
+#include "system/AdManager.hpp"
 #include "system/MainShori.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/MyScroll.hpp"
@@ -58,41 +59,30 @@ std::shared_ptr<const rt::ClipSymbol> mapSymbol() {
 }
 
 // The ad facade's part in the map: the idle and resume interstitials on,
-// and the own full-screen ad when none has been shown. An application
-// object without an ad facade shows no ads.
-template <class App> void mapAds(App& main) {
-    if constexpr (requires { main.adManager->setHouchiOn(true); }) {
-        if (!main.adManager) return;
-        main.adManager->setHouchiOn(true);
-        main.adManager->setChudanFukkiOn(true);
-        if (main.adManager->zengamenCnt == 0) main.adManager->showJishaZengamen();
-    }
+// and the own full-screen ad when none has been shown.
+void mapAds(Main& main) {
+    if (!main.adManager) return;
+    main.adManager->setHouchiOn(true);
+    main.adManager->setChudanFukkiOn(true);
+    if (main.adManager->zengamenCnt == 0) main.adManager->showJishaZengamen();
 }
 
-template <class App> bool appWallShown(App& main) {
-    if constexpr (requires { main.adManager->isShownJishaWall(); }) {
-        return main.adManager && main.adManager->isShownJishaWall();
-    } else {
-        return false;
-    }
+bool appWallShown(Main& main) {
+    return main.adManager && main.adManager->isShownJishaWall();
 }
 
-template <class App> void showAppWall(App& main) {
-    if constexpr (requires { main.adManager->showJishaWall(); }) {
-        if (main.adManager) main.adManager->showJishaWall();
-    }
+void showAppWall(Main& main) {
+    if (main.adManager) main.adManager->showJishaWall();
 }
 
 // The rewarded video of the after part; without an ad facade the video
 // cannot be had, which the map answers as a failed one.
-template <class App, class Callback> void playAfterVideo(App& main, Callback callback) {
-    if constexpr (requires { main.adManager->playRewardedAd("afterAd", callback); }) {
-        if (main.adManager) {
-            main.adManager->playRewardedAd("afterAd", callback);
-            return;
-        }
+void playAfterVideo(Main& main, AdManager::VideoCallback callback) {
+    if (main.adManager) {
+        main.adManager->playRewardedAd("afterAd", std::move(callback));
+        return;
     }
-    callback(std::string("failed"));
+    callback(VideoAdResult::FAILED);
 }
 
 // The part of the scene that the screen shows: the design area and the

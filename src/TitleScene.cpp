@@ -11,6 +11,7 @@
 #include "lib/Pro.hpp"
 #include "lib/SoundMaster.hpp"
 #include "quillkit/core/Log.hpp"
+#include "system/AdManager.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/SceneArt.hpp"
 #include "system/SceneController.hpp"
@@ -40,15 +41,13 @@ std::shared_ptr<const rt::ClipSymbol> titleSymbol() {
 
 // The ad facade's part in the title: the idle and resume interstitials off,
 // the banner hidden, and the own full-screen ad once after each start of the
-// app. An application object without an ad facade shows no ads.
-template <class App> void titleAds(App& main) {
-    if constexpr (requires { main.adManager->setHouchiOn(false); }) {
-        if (!main.adManager) return;
-        main.adManager->setHouchiOn(false);
-        main.adManager->setChudanFukkiOn(false);
-        main.adManager->closeFooter();
-        if (main.adManager->zengamenCnt == 0) main.adManager->showJishaZengamen();
-    }
+// app.
+void titleAds(Main& main) {
+    if (!main.adManager) return;
+    main.adManager->setHouchiOn(false);
+    main.adManager->setChudanFukkiOn(false);
+    main.adManager->closeFooter();
+    if (main.adManager->zengamenCnt == 0) main.adManager->showJishaZengamen();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Main.hpp"
 #include "button/ButtonBase.hpp"
 #include "lib/Pro.hpp"
+#include "system/AdManager.hpp"
 
 namespace tovemarsh {
 
@@ -54,7 +55,7 @@ void AfterPop::Open() {
     BasePop::Open();
     if (adMC_->frameOfLabel(LABEL_ANIM_START)) adMC_->gotoAndStop(LABEL_ANIM_START);
     if (pro) pro->SetStageClear(stage);
-    // The banner is hidden here once the ad facade is part of the game.
+    if (main && main->adManager) main->adManager->closeFooter();
     waitButtonCount = -1;
 }
 

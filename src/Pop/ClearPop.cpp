@@ -6,6 +6,7 @@
 #include "MasterData/ScenarioData.hpp"
 #include "button/ButtonBase.hpp"
 #include "lib/Pro.hpp"
+#include "system/AdManager.hpp"
 
 namespace tovemarsh {
 
@@ -51,8 +52,10 @@ void ClearPop::Open() {
     Pro* pro = main ? main->pro.get() : nullptr;
     stageNum = pro ? pro->GetStageNum() : 0;
     questNum = pro ? pro->GetQuestNum() : 0;
-    // The rectangle ad is shown on `_rectan` and the banner hidden here once
-    // the ad facade is part of the game.
+    if (main && main->adManager) {
+        main->adManager->showRectan(rectan_.get());
+        main->adManager->closeFooter();
+    }
     const int result = pro ? pro->GetResultImageNum() : 1;
     const std::string more = result != 1 ? "_" + std::to_string(result) : std::string();
     const CardRow row =
@@ -91,7 +94,7 @@ void ClearPop::play_loop() {
 }
 
 void ClearPop::Close() {
-    // The rectangle ad is closed here once the ad facade is part of the game.
+    if (main && main->adManager) main->adManager->closeRectan();
     BasePop::Close();
 }
 

@@ -3,6 +3,7 @@
 #include "Main.hpp"
 #include "Pop/CardParts.hpp"
 #include "button/ButtonBase.hpp"
+#include "system/AdManager.hpp"
 #include "system/MyClickManager.hpp"
 #include "system/Utils/SysUtil.hpp"
 
@@ -36,7 +37,7 @@ LinePop::~LinePop() {
 }
 
 void LinePop::Open() {
-    // The rectangle ad is closed here once the ad facade is part of the game.
+    if (main && main->adManager) main->adManager->closeRectan();
     BasePop::Open();
 }
 

@@ -3,6 +3,7 @@
 #include "Main.hpp"
 #include "button/ButtonBase.hpp"
 #include "lib/Pro.hpp"
+#include "system/AdManager.hpp"
 
 namespace tovemarsh {
 
@@ -46,19 +47,20 @@ void ResultPop::Open() {
     setCardText(*stageName_, cardStageLine(main, stage, CLASS_NAME));
     setCardText(*scenarioText_, cardRow(main, stage, "robo", CLASS_NAME).speech);
     picture_.Show(main, "RESULT_" + title);
-    // The banner is hidden and the rectangle ad shown on `_rect` here once
-    // the ad facade is part of the game.
+    if (main && main->adManager) {
+        main->adManager->closeFooter();
+        main->adManager->showRectan(rect_.get());
+    }
     BasePop::Open();
 }
 
 void ResultPop::Close() {
     BasePop::Close();
-    // The rectangle ad is closed here once the ad facade is part of the game.
+    if (main && main->adManager) main->adManager->closeRectan();
 }
 
 void ResultPop::ShowRec() {
-    // The rectangle ad is shown on `_rect` again once the ad facade is part
-    // of the game.
+    if (main && main->adManager) main->adManager->showRectan(rect_.get());
 }
 
 void ResultPop::play_loop() {

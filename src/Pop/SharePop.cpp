@@ -7,6 +7,7 @@
 #include "lib/Pro.hpp"
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Str.hpp"
+#include "system/AdManager.hpp"
 #include "system/MyClickManager.hpp"
 
 namespace tovemarsh {
@@ -79,7 +80,7 @@ void SharePop::makeShareData() {
 void SharePop::Open() {
     stNum = main && main->pro ? main->pro->GetStageNum() : 0;
     makeShareData();
-    // The rectangle ad is closed here once the ad facade is part of the game.
+    if (main && main->adManager) main->adManager->closeRectan();
     BasePop::Open();
 }
 

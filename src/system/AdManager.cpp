@@ -33,8 +33,8 @@ AdManager::AdManager(const std::string& lang, bool enableDebugLog, std::shared_p
     , pollSource_(std::make_shared<rt::Sprite>()) {
     lastCMTime = nowSec();
     lastInterVideoAdTime = lastRewardedVideoAdTime = nowMs();
-    // The mediation adapter is built here; its construction sends the
-    // ad-unit request.
+    // The adapter's construction sends the ad-unit request.
+    maxAd_ = std::make_shared<AppLovinMax>(*this, enableDebugLog, logger);
     mrecWidth = interAdMRecWidth = 0;
     mrecCenterPoint = interAdMRecCenterPoint = rt::Point{0, 0};
     checkSinsaMode();
@@ -61,13 +61,12 @@ void AdManager::setup(const std::optional<std::string>& idfa, bool canRequestAds
     logDebug("setup() @ IDFA: " + idfa.value_or("null") +
              ", CanRequestAds: " + (canRequestAds ? "true" : "false"));
     idfa_ = idfa;
-    // The adapter gets both values here and starts the SDK once its gates
-    // are open.
+    if (maxAd_) maxAd_->setup(idfa, canRequestAds);
 }
 
 void AdManager::onActivate() {
     SystemBaseClass::onActivate();
-    // The adapter restarts the loads suspended during the pause here.
+    if (maxAd_) maxAd_->onActivate();
 }
 
 void AdManager::onDeactivate() {
@@ -148,39 +147,62 @@ void AdManager::enableAdFailureMode(bool enable) {
     }
 }
 
-void AdManager::enableDebugMode(bool) {}
+void AdManager::enableDebugMode(bool enable) {
+    if (maxAd_) maxAd_->setCreativeDebuggerEnabled(enable);
+}
 
-void AdManager::showVideoAdDebugger() {}
+void AdManager::showVideoAdDebugger() {
+    if (maxAd_) maxAd_->showDebugger();
+}
 
 // ---- Adapter calls ------------------------------------------------------
 
-void AdManager::showBanner() {}
-void AdManager::hideBanner() {}
-void AdManager::showMRecAt(rt::Point, double) {}
-void AdManager::hideMRec() {}
+void AdManager::showBanner() {
+    if (maxAd_) maxAd_->showBanner();
+}
+
+void AdManager::hideBanner() {
+    if (maxAd_) maxAd_->hideBanner();
+}
+
+// The adapter takes the centre as whole numbers, cut toward zero.
+void AdManager::showMRecAt(rt::Point center, double width) {
+    if (maxAd_)
+        maxAd_->showMRec(width, static_cast<std::int32_t>(std::trunc(center.x)),
+                         static_cast<std::int32_t>(std::trunc(center.y)));
+}
+
+void AdManager::hideMRec() {
+    if (maxAd_) maxAd_->hideMRec();
+}
 
 bool AdManager::isReadyFooter() const {
-    return false;
+    return maxAd_ && maxAd_->isReadyBanner() && !_isAdFailureMode;
 }
 
 bool AdManager::isReadyRectan() const {
-    return false;
+    return maxAd_ && maxAd_->isReadyMRec() && !_isAdFailureMode;
 }
 
 bool AdManager::isReadyInterstitial() {
-    return false;
+    return maxAd_ && maxAd_->isReadyInterstitial();
 }
 
 bool AdManager::isReadyRewardedAd() {
-    return false;
+    return maxAd_ && maxAd_->isReadyRewardedAd();
 }
 
 bool AdManager::isPlayingVideoAd() const {
-    return false;
+    return maxAd_ && maxAd_->isPlayingVideoAd();
 }
 
-void AdManager::setInterstitialLoadCallback(LoadCallback) {}
-void AdManager::setRewardedAdLoadCallback(LoadCallback) {}
+void AdManager::setInterstitialLoadCallback(LoadCallback callback) {
+    if (maxAd_) maxAd_->setInterstitialLoadedCallback(std::move(callback));
+}
+
+void AdManager::setRewardedAdLoadCallback(LoadCallback callback) {
+    if (maxAd_) maxAd_->setRewardedAdLoadedCallback(std::move(callback));
+}
 
 // ---- Banner -----------------------------------------------------------------
 
@@ -459,8 +481,7 @@ void AdManager::playInterstitial(const std::string& eventName, VideoCallback vid
         return;
     }
     callInterAdStartCallback(true, interAdType);
-    // The adapter shows the video here and answers through
-    // finishedInterstitialCallback.
+    maxAd_->playInterstitial();
 }
 
 void AdManager::finishedInterstitialCallback(const std::string& result) {
@@ -497,8 +518,7 @@ void AdManager::playRewardedAd(const std::string& eventName, VideoCallback video
         pollSub_ = pollSource_->on(rt::EventType::EnterFrame, [this](rt::Event&) { onCheckLoadedVideo(); });
         return;
     }
-    // The adapter shows the video here and answers through
-    // finishedRewardedAdCallback.
+    maxAd_->playRewardedAd();
 }
 
 void AdManager::stopWaiting() {
@@ -517,7 +537,7 @@ void AdManager::onCheckLoadedVideo() {
     if (!isReadyRewardedAd()) return;
     stopWaiting();
     if (videoLoadingPop) videoLoadingPop->close();
-    // The adapter shows the loaded video here.
+    maxAd_->playRewardedAd();
 }
 
 void AdManager::onLoadingTimeout() {

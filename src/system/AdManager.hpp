@@ -18,6 +18,7 @@
 #include "runtime/display.hpp"
 #include "runtime/events.hpp"
 #include "runtime/geom.hpp"
+#include "system/Ad/AppLovinMax.hpp"
 #include "system/SystemBaseClass.hpp"
 
 namespace quillkit {
@@ -27,7 +28,6 @@ class BaseVideoLoading;
 namespace tovemarsh {
 
 class ApiHelper;
-class AppLovinMax;
 class BaseInterAdMC;
 
 // The kinds of interstitial.
@@ -46,7 +46,7 @@ struct VideoAdResult {
     static constexpr const char* TIMEOUT = "timeout";
 };
 
-class AdManager : public SystemBaseClass {
+class AdManager : public SystemBaseClass, public IFAppLovinMaxOwner {
 public:
     using VideoCallback = std::function<void(const std::string& result)>;
     using InterAdCallback = std::function<void(bool isVideoAd, const std::string& interAdType)>;
@@ -88,16 +88,16 @@ public:
     void showVideoAdDebugger();
 
     // ---- Banner (footer)
-    bool shouldLoadFooter() const { return !isNoAdMode() && !_isSinsaMode; }
+    bool shouldLoadFooter() const override { return !isNoAdMode() && !_isSinsaMode; }
     bool isReadyFooter() const;
-    bool isShownFooter() const { return _isShownFooter; }
+    bool isShownFooter() const override { return _isShownFooter; }
     void showFooter();
     void closeFooter();
 
     // ---- Rectangle of the cards
-    bool shouldLoadRectan() const { return !isNoAdMode() && !_isSinsaMode; }
+    bool shouldLoadRectan() const override { return !isNoAdMode() && !_isSinsaMode; }
     bool isReadyRectan() const;
-    bool isShownRectan() const { return _isShownMRec; }
+    bool isShownRectan() const override { return _isShownMRec; }
     void showRectan(const rt::DisplayObject* targetObj = nullptr);
     void closeRectan();
 
@@ -157,8 +157,8 @@ public:
     bool isPlayingVideoAd() const;
     bool isPlayingInterstitial() const { return isPlayingVideoAd(); }
     bool isPlayingRewardedAd() const { return isPlayingVideoAd(); }
-    bool shouldLoadInterstitial() const { return !isNoAdMode() && !_isSinsaMode; }
-    bool shouldLoadRewardedAd() const { return true; }
+    bool shouldLoadInterstitial() const override { return !isNoAdMode() && !_isSinsaMode; }
+    bool shouldLoadRewardedAd() const override { return true; }
     void setInterstitialLoadCallback(LoadCallback callback);
     void setRewardedAdLoadCallback(LoadCallback callback);
     void setVideoLoading(std::shared_ptr<quillkit::BaseVideoLoading> videoLoading);
@@ -166,11 +166,11 @@ public:
     bool isWaitingRewardedAd() const { return pollSub_.active(); }
 
     // ---- Calls from the mediation adapter
-    void willPlayInterstitialCallback();
-    void willPlayRewardedAdCallback();
-    void finishedInterstitialCallback(const std::string& result);
-    void finishedRewardedAdCallback(const std::string& result);
-    void tapVideoAdCallback();
+    void willPlayInterstitialCallback() override;
+    void willPlayRewardedAdCallback() override;
+    void finishedInterstitialCallback(const std::string& result) override;
+    void finishedRewardedAdCallback(const std::string& result) override;
+    void tapVideoAdCallback() override;
 
     // ---- View counters
     int getInterstitialViewsCount() const;
