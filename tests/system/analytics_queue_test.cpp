@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "analytics_fixture.hpp"
+#include "lib/Pro.hpp"
 #include "runtime/http.hpp"
 #include "system/Utils/SysUtil.hpp"
 
@@ -251,6 +252,32 @@ TEST_F(AnalyticsQueueTest, ADeadServerLosesNothing) {
     sendAll();
     EXPECT_EQ(saved(MyAnalytics::KEY_SENT_UNIQUE), "A");
     EXPECT_EQ(sentPrefixes().back(), "B");
+}
+
+// The game's own road: the progress model names the events of a question
+// begun and cleared, a hint unlocked and an after part begun.
+TEST_F(AnalyticsQueueTest, TheGameQueuesItsStageHintAndAfterEvents) {
+    // The progress model's per-stage entries need every stage in the table,
+    // here with two questions each.
+    std::string table;
+    for (const char* row : {"タイトル\t+\t+\t+", "+\tquestion_1\t+\tQ1", "+\tquestion_2\t+\tQ2"}) {
+        for (int st = 1; st <= tovemarsh::Pro::STAGE_MAX; ++st)
+            table += std::string(row) + (st < tovemarsh::Pro::STAGE_MAX ? "\t" : "\n");
+    }
+    savetest::SaveTest::writeFile(install / "textfile" / "scenarioData.txt", table);
+    start();
+    tovemarsh::Pro& pro = *main->pro;
+    pro.InitStageData();
+    pro.SetStageNum(1);
+    pro.SetQuestNum(tovemarsh::Pro::QUEST_2);
+    pro.SetQuestClear(1, 2);
+    pro.SetQuestClear(1, 2);
+    pro.SetHintGet(1, 2);
+    pro.SetQuestNum(tovemarsh::Pro::QUEST_END);
+    pro.SetQuestNum(tovemarsh::Pro::QUEST_AFTER);
+    sendAll();
+    EXPECT_EQ(sentPrefixes(), (std::vector<std::string>{"Stage-First-012-Begin", "Stage-First-012-Clear",
+                                                        "hint-001-002", "AfterPart-001"}));
 }
 
 // Off the phones nothing is requested, and every event counts as sent.
