@@ -44,6 +44,8 @@ namespace {
 
 // Frames a card is given to come in before it is pictured or tapped.
 constexpr int kCardSettleFrames = 30;
+// The longest wait for a card's buttons to come in.
+constexpr int kCardSettleLimit = 24 * 5;
 // Frames into an animation at which it is pictured.
 constexpr int kAnimShotFrames = 12;
 // The design area's parts where a free spot of the answer layer is looked for.
@@ -59,6 +61,17 @@ constexpr int kSheetColumns = 5;
 constexpr double kThumbWidth = 216;
 constexpr double kCaptionHeight = 34;
 constexpr double kSheetGap = 14;
+
+// Whether a button is shown in full: it and every one of its parents
+// visible and opaque (a card's buttons fade in after the card).
+bool visibleButton(const rt::DisplayObject* button) {
+    double alpha = 1;
+    for (const rt::DisplayObject* o = button; o; o = o->parent()) {
+        if (!o->visible) return false;
+        alpha *= o->alpha * o->colorTransform.alphaMultiplier;
+    }
+    return button != nullptr && alpha > 0.99;
+}
 
 std::string partName(int part) {
     if (part == Pro::QUEST_END) return "END";
@@ -401,7 +414,8 @@ void Play::onGame(GameScene& game) {
     }
     // A card counts the part before it once, when it comes up, and is
     // pictured once it has come in.
-    const auto cardShown = [&](const std::string& name, const rt::DisplayObject& card) {
+    const auto cardShown = [&](const std::string& name, const rt::DisplayObject& card,
+                               const std::function<bool()>& settled) {
         if (!card.visible) return false;
         if (card_ != name) {
             card_ = name;
@@ -411,7 +425,7 @@ void Play::onGame(GameScene& game) {
             ++result_.parts;
             if (name == "result") sheetDue_ = partStage_;
         }
-        if (++cardFrames_ < kCardSettleFrames) {
+        if (++cardFrames_ < kCardSettleFrames || (!settled() && cardFrames_ < kCardSettleLimit)) {
             s_.frames(1);
             return true;
         }
@@ -424,7 +438,12 @@ void Play::onGame(GameScene& game) {
         return false;
     };
     if (game.clearPop()->visible) {
-        if (cardShown("clear", *game.clearPop())) return;
+        const tovemarsh::ClearPop& clear = *game.clearPop();
+        if (cardShown("clear", clear, [&] {
+                return visibleButton(clear.nextButton().get()) || visibleButton(clear.nextButton2().get()) ||
+                       visibleButton(clear.nextButton3().get());
+            }))
+            return;
         const int count = main().scenarioData->GetQuestCount(game.stageNum);
         const int next = game.questNum >= count ? Pro::QUEST_END : game.questNum + 1;
         if (!ready(game.stageNum, next)) {
@@ -440,7 +459,9 @@ void Play::onGame(GameScene& game) {
         return;
     }
     if (game.afterPop()->visible) {
-        if (cardShown("after", *game.afterPop())) return;
+        if (cardShown("after", *game.afterPop(),
+                      [&] { return visibleButton(game.afterPop()->watchButton().get()); }))
+            return;
         // The reward path: the card's watch button plays a rewarded video
         // (watched to its end by onAds), after which the after part starts.
         // Without a video within the facade's own wait, the card's other
@@ -461,7 +482,9 @@ void Play::onGame(GameScene& game) {
         return;
     }
     if (game.resultPop()->visible) {
-        if (cardShown("result", *game.resultPop())) return;
+        if (cardShown("result", *game.resultPop(),
+                      [&] { return visibleButton(game.resultPop()->endButton().get()); }))
+            return;
         tapButton(game.resultPop()->endButton().get());
         s_.frames(2);
         return;
@@ -482,7 +505,12 @@ void Play::onGame(GameScene& game) {
     tovemarsh::TalkWindow& talk = *game.talkWindow();
     if (game.currentTag == GameScene::NONE && talk.visible) {
         const bool typed = !talk.writer().isStart();
-        if (typed && !partShot_) {
+        if (!partShot_) {
+            // The part's first window is pictured once it has typed itself out.
+            if (!typed) {
+                s_.frames(1);
+                return;
+            }
             partShot_ = true;
             shot(partLabel_ + "-start", std::to_string(partStage_) + "-" + partLabel_ + " start");
         }
