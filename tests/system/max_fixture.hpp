@@ -176,9 +176,10 @@ protected:
     // Delivers the phone half's queued status events, as the platform's tick does.
     void poll() { phone->poll(); }
 
-    // Moves the virtual clock on, a frame at most at a time.
+    // Moves the virtual clock on, a frame at most at a time; whole steps
+    // keep the clock's sums exact.
     void waitMs(double ms) {
-        constexpr double kStep = 1000.0 / 24;
+        constexpr double kStep = 40;
         while (ms > 1e-9) {
             const double step = std::min(ms, kStep);
             clock.advance(step);
