@@ -32,6 +32,7 @@
 #include "quillkit/utility/Device.hpp"
 #include "runtime/text.hpp"
 #include "stage/StagePart.hpp"
+#include "system/AdManager.hpp"
 #include "system/SceneController.hpp"
 
 namespace {
@@ -80,6 +81,8 @@ protected:
         ASSERT_TRUE(platform->loadAssets());
         platform->startApplication([](rt::Player& p, rt::Library& l) { return std::make_unique<App>(p, l); });
         frames(12);
+        // The stage, not the ads: no interstitial comes between its cards.
+        if (main().adManager) main().adManager->enableNoAdsMode();
     }
     void TearDown() override {
         platform.reset();
