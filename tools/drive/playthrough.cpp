@@ -373,6 +373,7 @@ void Play::puzzle(GameScene& game) {
     if (!wrongDone_ && hasWrong) {
         wrongDone_ = true;
         if (auto spot = wrongSpot(game)) {
+            log_ << "  wrong answer at " << spot->x << " " << spot->y << "\n";
             tapAt(*spot);
             decide(game);
             return;
@@ -395,6 +396,7 @@ void Play::puzzle(GameScene& game) {
         return;
     }
     ++rightTries_;
+    log_ << "  answer at " << spot->x << " " << spot->y << "\n";
     tapAt(*spot);
     decide(game);
 }
