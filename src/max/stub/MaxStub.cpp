@@ -20,8 +20,8 @@ MaxStub::MaxStub(rt::Stage& stage, int stubRVDelaySec, double adScale)
         adLayer_->name = AD_LAYER_NAME;
         // The layer lets the pointer through to the game; its views take it.
         adLayer_->mouseEnabled = false;
-        stage_.addChild(adLayer_);
     }
+    raiseLayer();
     frame_ = stage_.on(rt::EventType::EnterFrame, [this](rt::Event&) { onFrame(); });
 }
 
@@ -34,7 +34,14 @@ void MaxStub::send(const char* code, const std::optional<std::string>& unit) {
     if (status_) status_(code, std::string(MaxEvent::KEY_AD_UNIT_ID) + unit.value_or(""));
 }
 
+void MaxStub::raiseLayer() {
+    // Whatever the game put on the stage since, the ads are drawn over it.
+    if (adLayer_->parent() != &stage_ || stage_.getChildAt(stage_.numChildren() - 1) != adLayer_)
+        stage_.addChild(adLayer_);
+}
+
 void MaxStub::putOnTop(const std::shared_ptr<rt::Sprite>& view) {
+    raiseLayer();
     adLayer_->addChild(view); // adding a child again raises it to the top
 }
 

@@ -89,6 +89,7 @@ private:
     void showVideo(const char* title, const std::optional<std::string>& unit, bool rewardMode);
     void closeInterstitial(bool rewarded, bool failed);
     void closeRewarded(bool rewarded, bool failed);
+    void raiseLayer();
     void putOnTop(const std::shared_ptr<rt::Sprite>& view);
     bool takeOff(const std::shared_ptr<rt::Sprite>& view);
     void lifecycle(bool activate);
