@@ -24,6 +24,7 @@
 #include "session.hpp"
 #include "stage/STAGE_BASE.hpp"
 #include "stage/StagePartData.hpp"
+#include "stage/StageRuleParts.hpp"
 
 namespace check {
 
@@ -360,20 +361,16 @@ void Checker::checkTexts(const Stage& s, const PartRows& p) {
     }
 }
 
-// Instance names a row's steps use, and the sounds they play.
-void stepNeeds(const std::vector<tovemarsh::StageStep>& steps, std::set<std::string>& clips,
-               std::set<std::string>& sounds) {
+// The sounds a row's steps play.
+void stepSounds(const std::vector<tovemarsh::StageStep>& steps, std::set<std::string>& sounds) {
     for (const tovemarsh::StageStep& st : steps) {
         switch (st.op) {
-        case StageOp::Hide:
-        case StageOp::Show:
-        case StageOp::ToSlot:
-        case StageOp::ToSlotShown:
-            clips.insert(std::string(st.clip));
-            break;
         case StageOp::PlaySE:
         case StageOp::StopSE:
         case StageOp::PlayBGM:
+        case StageOp::FadeBGM:
+        case StageOp::RepeatSE:
+        case StageOp::StopRepeatSE:
             sounds.insert(std::string(st.clip));
             break;
         default:
@@ -421,24 +418,45 @@ void Checker::checkPart(const Stage& s, const PartRows& p) {
     const auto placed = [&](const std::string& name) { return part->getChildByName(name); };
 
     // What the part's code looks for in its art.
-    std::set<std::string> clips, sounds;
+    std::set<std::string> sounds;
     std::map<int, std::set<std::string>> labels; // animation clip -> labels watched
     std::set<std::string> names;                 // the slots' speaker names
     if (data) {
-        stepNeeds(data->slotSteps, clips, sounds);
-        stepNeeds(data->setUp, clips, sounds);
+        stepSounds(data->slotSteps, sounds);
+        stepSounds(data->setUp, sounds);
         for (const tovemarsh::StageWatch& w : data->watches) {
             labels[w.anim].insert(std::string(w.label));
-            stepNeeds(w.steps, clips, sounds);
+            stepSounds(w.steps, sounds);
         }
         for (const tovemarsh::StageSlotName& n : data->names)
             names.insert(std::string(n.name));
         if (data->namesForAll) names.insert("");
     }
-    if (question && !placed(STAGE_BASE::NAME_OTHER_AREA))
+    // The instance names and labels the part's class needs of its art; a
+    // path "a.b" is the child b of a.
+    std::set<std::string> reportedLabels;
+    const auto find = [&](const std::string& path) -> rt::DisplayObjectPtr {
+        rt::DisplayObjectPtr at = part;
+        for (const std::string& name : split(path, '.')) {
+            const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(at.get());
+            at = container ? container->getChildByName(name) : nullptr;
+            if (!at) return nullptr;
+        }
+        return at;
+    };
+    const auto needLabel = [&](int row, const std::string& path, const std::string& label) {
+        const auto clip = std::dynamic_pointer_cast<rt::MovieClip>(find(path));
+        if (!clip || clip->frameOfLabel(label) || !reportedLabels.insert(path + "/" + label).second) return;
+        addAt(s, row, path + " of " + className + " has no frame label \"" + label + "\"");
+    };
+    if (const std::optional<tovemarsh::StagePartNeeds> needs = tovemarsh::stagePartNeeds(className)) {
+        for (const std::string& instance : needs->instances)
+            if (!find(instance)) addAt(s, p.first, className + " places no " + instance);
+        for (const auto& [instance, label] : needs->labels)
+            needLabel(p.first, instance, label);
+    } else if (question && !placed(STAGE_BASE::NAME_OTHER_AREA)) {
         addAt(s, p.first, className + " places no answer layer " + STAGE_BASE::NAME_OTHER_AREA);
-    for (const std::string& clip : clips)
-        if (!placed(clip)) addAt(s, p.first, className + " places no clip " + clip);
+    }
     for (const std::string& sound : sounds)
         if (!library.sound(sound))
             addAt(s, p.first, className + " plays the sound " + sound + ", which is not built");
@@ -464,12 +482,8 @@ void Checker::checkPart(const Stage& s, const PartRows& p) {
             continue;
         }
         if (!part->IsPlayableAnim(n)) addAt(s, r, className + " does not watch " + clip + " to its end");
-        std::set<std::string> wanted = labels[n];
-        wanted.insert(STAGE_BASE::LABEL_ANIM_START);
-        wanted.insert(STAGE_BASE::LABEL_ANIM_END);
-        for (const std::string& label : wanted)
-            if (!anim->frameOfLabel(label))
-                addAt(s, r, clip + " of " + className + " has no frame label \"" + label + "\"");
+        for (const char* label : {STAGE_BASE::LABEL_ANIM_START, STAGE_BASE::LABEL_ANIM_END})
+            needLabel(r, clip, label);
     }
     for (const auto& [n, watched] : labels) {
         if (watched.count(STAGE_BASE::LABEL_ANIM_END) && !played.count(n))
@@ -501,7 +515,7 @@ void Checker::checkPart(const Stage& s, const PartRows& p) {
     std::vector<int> targets;
     for (int n = 1; n <= kAreaMax; ++n)
         if (placed(STAGE_BASE::NAME_TARGET_AREA + std::to_string(n))) targets.push_back(n);
-    if (targets.empty()) addAt(s, p.first, className + " places no target area (_targetArea1 ...)");
+    if (targets.empty() && !data) addAt(s, p.first, className + " places no target area (_targetArea1 ...)");
     if (data && data->perArea) {
         for (const int n : targets) {
             if (n < 2) continue;
