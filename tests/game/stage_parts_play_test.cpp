@@ -1,7 +1,9 @@
 // The part played from a row of data, on the stage tests' clip: the names
 // and set-up steps a row gives, in their order; the result number of parts
-// judged per area; the label watch with its implicit and explicit ends;
-// clips the row does not watch, and steps that name nothing.
+// judged per area; the label watch with its implicit and explicit ends, and
+// once in every frame step that shows its label; a sound repeated every so
+// many frame steps; music fades; clips the row does not watch, and steps
+// that name nothing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -69,6 +71,24 @@ protected:
 
     bool startNow = false;
     int ends = 0;
+    // The sound calls of the parts, as "call name" or "call name ms".
+    struct Sounds : STAGE_BASE::PartSounds {
+        void playSE(const std::string& n) override { calls.push_back("playSE " + n); }
+        void stopSE(const std::string& n) override { calls.push_back("stopSE " + n); }
+        void playBGM(const std::string& n) override { calls.push_back("playBGM " + n); }
+        void playFadeBGM(const std::string& n, double ms) override {
+            calls.push_back("playFadeBGM " + n + " " + std::to_string(static_cast<int>(ms)));
+        }
+        void stopFadeBGM(double ms) override {
+            calls.push_back("stopFadeBGM " + std::to_string(static_cast<int>(ms)));
+        }
+        std::vector<std::string> calls;
+    } sounds;
+    void listen() {
+        auto links = STAGE_BASE::currentLinks();
+        links.sounds = &sounds;
+        STAGE_BASE::useLinks(links);
+    }
     rt::Subscription scene;
     std::vector<std::shared_ptr<Part>> mine;
 };
@@ -213,6 +233,81 @@ TEST_F(StagePartTest, AStepNamingAClipThePartDoesNotPlaceIsLoggedAndSkipped) {
     EXPECT_FALSE(shown(part, "mc_1"));
     EXPECT_EQ(part->charArray[2], part->FindChild("robo_2")); // the slot keeps its clip
     EXPECT_TRUE(logged("robo_9"));
+}
+
+// A watch runs in every frame step in which its clip shows the label, here
+// while the clip stands on it, and in no other.
+TEST_F(StagePartTest, AWatchRunsOncePerFrameStepItsLabelShows) {
+    listen();
+    const StagePartData row{.className = "STAGE_TEST_1",
+                            .clip = "",
+                            .watches = {{1, STAGE_BASE::LABEL_ANIM_MID, {step::playSE("SE_X")}}}};
+    auto part = make(row);
+    ASSERT_TRUE(part);
+    drive(part);
+    const auto clip = part->FindClip("_anim1");
+    clip->gotoAndPlay(std::string(STAGE_BASE::LABEL_ANIM_START));
+    rig.frames(stagetest::ANIM_STOP_FRAME);
+    EXPECT_EQ(sounds.calls.size(), 1u);
+    clip->gotoAndStop(std::string(STAGE_BASE::LABEL_ANIM_MID));
+    rig.frames(3);
+    EXPECT_EQ(sounds.calls.size(), 4u);
+    clip->gotoAndStop(1);
+    rig.frames(3);
+    EXPECT_EQ(sounds.calls.size(), 4u);
+}
+
+// The cutting sound: first in the step after the label that starts it, then
+// every 120 steps; a sound due in the step that ends it still plays.
+TEST_F(StagePartTest, ARepeatedSoundPlaysEveryNFrameStepsUntilItsEnd) {
+    listen();
+    const StagePartData row{.className = "STAGE_TEST_1",
+                            .clip = "",
+                            .watches = {{1, STAGE_BASE::LABEL_ANIM_START, {step::repeatSE("SE_CUT", 120)}},
+                                        {1, STAGE_BASE::LABEL_ANIM_MID, {step::stopRepeatSE("SE_CUT")}},
+                                        {1, STAGE_BASE::LABEL_ANIM_END}}};
+    auto part = make(row);
+    ASSERT_TRUE(part);
+    const auto clip = part->FindClip("_anim1");
+    int frame = 0;
+    std::vector<int> plays;
+    scene = rig.stage().on(rt::EventType::EnterFrame, [&](rt::Event&) {
+        ++frame;
+        if (frame == 1) part->StartAnimation();
+        if (frame == 2) clip->gotoAndStop(3); // held between its labels
+        if (frame == 362) clip->gotoAndStop(std::string(STAGE_BASE::LABEL_ANIM_MID));
+        const auto before = sounds.calls.size();
+        part->play_loop();
+        if (sounds.calls.size() > before) plays.push_back(frame);
+    });
+    rig.frames(600);
+    EXPECT_EQ(plays, (std::vector<int>{2, 122, 242, 362}));
+    for (const auto& call : sounds.calls)
+        EXPECT_EQ(call, "playSE SE_CUT");
+}
+
+// The wind rises at one label, the storm replaces it at the next clip's,
+// and falls away at that clip's middle: each call once, in that order.
+TEST_F(StagePartTest, MusicFadesAtTheirLabels) {
+    listen();
+    const StagePartData row{.className = "STAGE_TEST_1",
+                            .clip = "",
+                            .watches = {{1, STAGE_BASE::LABEL_ANIM_START, {step::fadeBGM("SE_WIND")}},
+                                        {1, STAGE_BASE::LABEL_ANIM_END},
+                                        {3, STAGE_BASE::LABEL_ANIM_START, {step::fadeBGM("SE_STORM", 1000)}},
+                                        {3, STAGE_BASE::LABEL_ANIM_MID, {step::stopFadeBGM(3000)}},
+                                        {3, STAGE_BASE::LABEL_ANIM_END}}};
+    auto part = make(row);
+    ASSERT_TRUE(part);
+    drive(part);
+    for (int anim = 1; anim <= 3; ++anim) {
+        startNow = true;
+        rig.frames(1);
+        runToEnd(part);
+        rig.frames(stagetest::ANIM_STOP_FRAME);
+    }
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"playFadeBGM SE_WIND 1000", "playFadeBGM SE_STORM 1000",
+                                                      "stopFadeBGM 3000"}));
 }
 
 } // namespace
