@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include "max/stub/MaxStub.hpp"
 #include "quillkit/core/Log.hpp"
 #include "quillkit/utility/Device.hpp"
-#include "runtime/files.hpp"
 #include "runtime/player.hpp"
+#include "system/ExtensionVersion.hpp"
 
 namespace tovemarsh {
 
@@ -21,25 +22,6 @@ std::shared_ptr<Max>& instanceSlot() {
 
 bool manufacturerHas(const char* word) {
     return quillkit::Device::manufacturerText().find(word) != std::string::npos;
-}
-
-// The text of the first <versionNumber> element, none when there is none.
-std::optional<std::string> versionNumberOf(const std::string& xml) {
-    static constexpr std::string_view kOpen = "<versionNumber>";
-    static constexpr std::string_view kClose = "</versionNumber>";
-    const std::size_t open = xml.find(kOpen);
-    if (open == std::string::npos) return std::nullopt;
-    const std::size_t start = open + kOpen.size();
-    const std::size_t close = xml.find(kClose, start);
-    if (close == std::string::npos) return std::nullopt;
-    std::string value = xml.substr(start, close - start);
-    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!value.empty() && blank(static_cast<unsigned char>(value.back())))
-        value.pop_back();
-    const auto first = std::find_if_not(value.begin(), value.end(), blank);
-    value.erase(value.begin(), first);
-    if (value.empty()) return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -58,23 +40,13 @@ bool Max::isSupported() {
 }
 
 std::string Max::extensionVersion() {
-    // The failure's name and message, as the two error lines give them.
-    auto fail = [](const std::string& errorName, const std::string& message, const std::string& where) {
-        quillkit::Log::logError(LOG_NAME, "getExtensionVersion() @ " + errorName + ": " + message);
-        quillkit::Log::logError(LOG_NAME, "    at Max.extensionVersion (" + where + ")");
-        return std::string("ERROR");
-    };
-    rt::Player* player = rt::currentPlayer();
-    rt::Files* files = player ? player->ports().files : nullptr;
-    if (!files) return fail("Error", "ファイルを読めません。", EXTENSION_DESCRIPTOR);
-    const rt::Files::Path descriptor = files->installDir() / EXTENSION_DESCRIPTOR;
-    if (!files->exists(descriptor.parent_path()))
-        return fail("Error", "拡張機能のフォルダがありません。", descriptor.parent_path().string());
-    const std::optional<std::string> xml = files->readText(descriptor);
-    if (!xml) return fail("IOError", "記述ファイルを読めません。", descriptor.string());
-    const std::optional<std::string> version = versionNumberOf(*xml);
-    if (!version) return fail("Error", "versionNumber がありません。", descriptor.string());
-    return *version;
+    const auto version = readExtensionVersion(EXTENSION_ID);
+    if (const auto* text = std::get_if<std::string>(&version)) return *text;
+    const auto& error = std::get<ExtensionVersionError>(version);
+    quillkit::Log::logError(LOG_NAME, "getExtensionVersion() @ " + error.name + ": " + error.message);
+    quillkit::Log::logError(LOG_NAME,
+                            std::string("    at Max.extensionVersion (") + EXTENSION_DESCRIPTOR + ")");
+    return "ERROR";
 }
 
 Max::Max() = default;

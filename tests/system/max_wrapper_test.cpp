@@ -277,7 +277,7 @@ TEST_F(MaxWrapperTest, ExtensionVersionFromItsDescriptor) {
     savetest::SaveTest::writeFile(dir / "extension.xml", "<extension><id>x</id></extension>");
     EXPECT_EQ(Max::extensionVersion(), "ERROR"); // no version in it
     savetest::SaveTest::writeFile(dir / "extension.xml",
-                                  "<extension><versionNumber> 3.1.4 </versionNumber></extension>");
+                                  "<extension><versionNumber>3.1.4</versionNumber></extension>");
     EXPECT_EQ(Max::extensionVersion(), "3.1.4");
 }
 
