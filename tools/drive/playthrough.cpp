@@ -54,6 +54,8 @@ constexpr double kFreeTop = 140, kFreeBottom = 780, kFreeStep = 20;
 // given to a video to come (the ad facade itself waits 30 s).
 constexpr int kAfterRetryFrames = 24;
 constexpr int kAfterWaitFrames = 24 * 40;
+// Slides tried in one question before the run gives the screen up.
+constexpr int kMaxSlides = 12;
 // Tries of the right spot before the strategy also talks to everyone.
 constexpr int kPlainTries = 2;
 // The contact sheet.
@@ -152,7 +154,8 @@ private:
     std::string partLabel_;
     int partStage_ = 0, partNum_ = 0;
     bool partShot_ = false, questionShot_ = false, wrongDone_ = false;
-    int rightTries_ = 0, talkIndex_ = 0;
+    int rightTries_ = 0, talkIndex_ = 0, slides_ = 0;
+    bool slideLeft_ = false;
     std::set<int> animShots_;
     int animFrames_ = 0;
     std::set<std::string> cardsShot_;
@@ -358,47 +361,80 @@ void Play::decide(GameScene& game) {
     s_.frames(2);
 }
 
-// The strategies of the questions. The ordinary one answers wrong once,
-// where the question has a reaction to a wrong answer, then right; the right
-// spot is tried again while the question stays (a counted rule), and after
-// a few tries every talk area is visited in turn (a talk-to-all rule).
+// The strategies of the questions, by the rule of the part's row:
+// - ordinary (and a right tap that clears after its reaction): one wrong
+//   answer where the question has a reaction to one, then the right spot;
+//   the right spot is tried again while the question stays;
+// - counted presses and the forest's three hits: the same, the right spot
+//   again at every return to the question;
+// - talk to all: each talk area in turn;
+// - the forest's hidden robots: each target area in turn;
+// - slides: the stage is slid until the target stands on the screen.
+// Whatever the rule, after a few tries every talk area is visited as well.
 void Play::puzzle(GameScene& game) {
     if (!questionShot_) {
         questionShot_ = true;
         shot(partLabel_ + "-question", std::to_string(partStage_) + "-" + partName(partNum_) + " question");
     }
     const int q = game.questNum;
+    const std::string className = "STAGE_" + title(game.stageNum) + "_" + std::to_string(q);
+    const tovemarsh::StagePartData* row = tovemarsh::findStagePartData(className);
+    const tovemarsh::StageRule rule = row ? row->rule : tovemarsh::StageRule::Plain;
+    const auto areas = [&](const char* prefix) {
+        std::vector<rt::Point> points;
+        for (int n = 1; n <= STAGE_BASE::AREA_MAX; ++n)
+            if (auto area = game.stageBase->getChildByName(prefix + std::to_string(n)))
+                points.push_back(centre(area->getBounds(stage())));
+        return points;
+    };
+    const auto answer = [&](rt::Point spot, const char* what) {
+        log_ << "  " << what << " at " << spot.x << " " << spot.y << "\n";
+        tapAt(spot);
+        decide(game);
+    };
+
+    if (rule == tovemarsh::StageRule::TalkToAll || rule == tovemarsh::StageRule::ForestFind) {
+        const std::vector<rt::Point> spots =
+            areas(rule == tovemarsh::StageRule::TalkToAll ? STAGE_BASE::NAME_TALK_AREA
+                                                          : STAGE_BASE::NAME_TARGET_AREA);
+        if (!spots.empty()) {
+            answer(spots[static_cast<std::size_t>(talkIndex_++) % spots.size()], "answer");
+            return;
+        }
+    }
     const bool hasWrong =
         main().scenarioData->GetNumberFromTag("question_" + std::to_string(q) + "_1_1", game.stageNum) >= 0;
     if (!wrongDone_ && hasWrong) {
         wrongDone_ = true;
         if (auto spot = wrongSpot(game)) {
-            log_ << "  wrong answer at " << spot->x << " " << spot->y << "\n";
-            tapAt(*spot);
-            decide(game);
+            answer(*spot, "wrong answer");
             return;
         }
     }
     wrongDone_ = true;
     std::optional<rt::Point> spot;
     if (rightTries_ >= kPlainTries) {
-        // Talk to each one in turn, then the right spot again.
-        std::vector<rt::Point> talks;
-        for (int n = 1; n <= STAGE_BASE::AREA_MAX; ++n)
-            if (auto area = game.stageBase->getChildByName(STAGE_BASE::NAME_TALK_AREA + std::to_string(n)))
-                talks.push_back(centre(area->getBounds(stage())));
-        if (!talks.empty() && talkIndex_ < static_cast<int>(talks.size()))
-            spot = talks[static_cast<std::size_t>(talkIndex_++)];
+        const std::vector<rt::Point> talks = areas(STAGE_BASE::NAME_TALK_AREA);
+        if (talkIndex_ < static_cast<int>(talks.size())) spot = talks[static_cast<std::size_t>(talkIndex_++)];
     }
     if (!spot) spot = targetSpot(game);
+    if (!spot && rule == tovemarsh::StageRule::Slide && slides_ < kMaxSlides) {
+        // The target is on another screen: slide one way, and the other way
+        // once the first has reached its end.
+        ++slides_;
+        const int before = game.stageBase->GetCurrentScreenNum();
+        const double dx = slideLeft_ ? -400 : 400;
+        s_.platform().swipe({320 - dx / 2, 500}, {320 + dx / 2, 500});
+        s_.frames(12);
+        if (game.stageBase && game.stageBase->GetCurrentScreenNum() == before) slideLeft_ = !slideLeft_;
+        return;
+    }
     if (!spot) {
         s_.frames(1);
         return;
     }
     ++rightTries_;
-    log_ << "  answer at " << spot->x << " " << spot->y << "\n";
-    tapAt(*spot);
-    decide(game);
+    answer(*spot, "answer");
 }
 
 void Play::onGame(GameScene& game) {
@@ -409,7 +445,7 @@ void Play::onGame(GameScene& game) {
         partNum_ = game.afterFlag ? Pro::QUEST_AFTER : game.stageEndFlag ? Pro::QUEST_END : game.questNum;
         partLabel_ = partName(partNum_);
         partShot_ = questionShot_ = wrongDone_ = false;
-        rightTries_ = talkIndex_ = 0;
+        rightTries_ = talkIndex_ = slides_ = 0;
         animShots_.clear();
         cardsShot_.clear();
         log_ << "stage " << partStage_ << " " << title(partStage_) << " part " << partLabel_ << "\n";
