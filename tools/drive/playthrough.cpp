@@ -54,6 +54,10 @@ constexpr double kFreeTop = 140, kFreeBottom = 780, kFreeStep = 20;
 // given to a video to come (the ad facade itself waits 30 s).
 constexpr int kAfterRetryFrames = 24;
 constexpr int kAfterWaitFrames = 24 * 40;
+// The most answers one question is given, and the frames one part is given
+// from its set-up to the card after it (ten minutes of play).
+constexpr int kMaxAnswers = 40;
+constexpr int kPartFrameLimit = 24 * 600;
 // Slides tried in one question before the run gives the screen up.
 constexpr int kMaxSlides = 12;
 // Tries of the right spot before the strategy also talks to everyone.
@@ -155,6 +159,7 @@ private:
     int partStage_ = 0, partNum_ = 0;
     bool partShot_ = false, questionShot_ = false, wrongDone_ = false;
     int rightTries_ = 0, talkIndex_ = 0, slides_ = 0;
+    int partStartFrame_ = 0;
     bool slideLeft_ = false;
     std::set<int> animShots_;
     int animFrames_ = 0;
@@ -441,6 +446,7 @@ void Play::onGame(GameScene& game) {
     // A new part.
     if (game.stageBase && game.stageBase != part_.lock()) {
         part_ = game.stageBase;
+        partStartFrame_ = s_.platform().player().framesRun();
         partStage_ = game.stageNum;
         partNum_ = game.afterFlag ? Pro::QUEST_AFTER : game.stageEndFlag ? Pro::QUEST_END : game.questNum;
         partLabel_ = partName(partNum_);
@@ -638,6 +644,13 @@ PlayResult Play::run() {
         if (still > options_.stuckFrames) {
             result_.stuck =
                 "no progress in " + std::to_string(options_.stuckFrames) + " frames at " + where();
+            break;
+        }
+        // Progress that goes round in a circle (a question whose answers
+        // never clear it) is stuck too.
+        if (frame - partStartFrame_ > kPartFrameLimit || rightTries_ > kMaxAnswers) {
+            result_.stuck = "the part does not end (" + std::to_string(rightTries_) + " answers, " +
+                            std::to_string(frame - partStartFrame_) + " frames) at " + where();
             break;
         }
     }
