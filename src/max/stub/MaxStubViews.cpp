@@ -22,6 +22,7 @@ constexpr double kBannerTextGap = 1;
 
 constexpr std::uint32_t kVideoBackground = 0xDDDDDD;
 constexpr std::uint32_t kVideoText = 0x555555;
+constexpr double kVideoBleed = 1; // the stage's size again on each side
 constexpr double kVideoTextSize = 20;
 constexpr double kUnitLineAboveMiddle = 100;
 constexpr double kTitleAboveUnit = 5;
@@ -182,8 +183,12 @@ MaxStubVideoAdView::MaxStubVideoAdView(double width, double height)
     : width_(width)
     , height_(height) {
     name = "Max_VIDEO_AD";
+    // On a window of another shape the stage shows beyond the design area;
+    // the background reaches past it, so that the video covers the whole
+    // window as a full-screen ad does and takes every tap.
     graphics.beginFill(kVideoBackground);
-    graphics.drawRect(0, 0, width_, height_);
+    graphics.drawRect(-width_ * kVideoBleed, -height_ * kVideoBleed, width_ * (1 + 2 * kVideoBleed),
+                      height_ * (1 + 2 * kVideoBleed));
     graphics.endFill();
 
     closeSign_ = std::make_shared<rt::Sprite>();
