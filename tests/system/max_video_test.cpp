@@ -2,6 +2,8 @@
 // events the phone half sends (the reward decision table), the refused
 // requests, the banner, the rectangle's placement in screen pixels on each
 // profile, and the paid impressions.
+#include "max/stub/MaxStub.hpp"
+#include "max/stub/MaxStubViews.hpp"
 #include "max_fixture.hpp"
 #include "system/MainShori.hpp"
 #include "system/MyFirebase.hpp"
@@ -277,6 +279,28 @@ TEST_F(MaxVideoTest, TheRectangleLandsOnItsTargetOnEachProfile) {
         }
         stop();
     }
+}
+
+// On the desktop the dummy works in stage units: the rectangle is drawn
+// centred on its target and as wide as it.
+TEST_F(MaxVideoTest, TheDesktopDummysRectangleLandsOnItsTarget) {
+    start(Profile::Desktop);
+    started();
+    auto max = Max::service();
+    ASSERT_NE(max->stub(), nullptr);
+    for (const auto& t :
+         {std::tuple{560.0, 320, 700}, std::tuple{300.0, 160, 1000}, std::tuple{640.0, 320, 0}}) {
+        const auto [width, x, y] = t;
+        adapter->showMRec(width, x, y);
+        const rt::Rect r = max->stub()->mrecView()->getBounds(&player->stage());
+        EXPECT_NEAR(r.x + r.width / 2, x, 0.01);
+        EXPECT_NEAR(r.y + r.height / 2, y, 0.01);
+        EXPECT_NEAR(r.width, width, 0.01);
+        EXPECT_NEAR(r.height, width * 250 / 300, 0.01);
+        EXPECT_EQ(max->stub()->mrecView()->parent(), max->stub()->adLayer().get());
+    }
+    adapter->hideMRec();
+    EXPECT_EQ(max->stub()->mrecView()->parent(), nullptr);
 }
 
 TEST_F(MaxVideoTest, TheRectanglesStepsAreCutTowardZero) {
