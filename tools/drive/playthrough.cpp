@@ -163,7 +163,7 @@ private:
     bool slideLeft_ = false;
     std::set<int> animShots_;
     int animFrames_ = 0;
-    std::set<std::string> cardsShot_;
+    bool endShot_ = false;
     int cardFrames_ = 0;
     std::string card_, cardPart_, cardShot_;
     int sheetDue_ = 0;
@@ -453,7 +453,7 @@ void Play::onGame(GameScene& game) {
         partShot_ = questionShot_ = wrongDone_ = false;
         rightTries_ = talkIndex_ = slides_ = 0;
         animShots_.clear();
-        cardsShot_.clear();
+        endShot_ = false;
         log_ << "stage " << partStage_ << " " << title(partStage_) << " part " << partLabel_ << "\n";
     }
     // A card counts the part before it once, when it comes up, and is
@@ -563,8 +563,8 @@ void Play::onGame(GameScene& game) {
             next = main().scenarioData->GetTag(game.stageNum, game.speechNum);
         } catch (const std::out_of_range&) {
         }
-        if (typed && next == "end" && partNum_ > 3 && !cardsShot_.count("end")) {
-            cardsShot_.insert("end");
+        if (typed && next == "end" && partNum_ > 3 && !endShot_) {
+            endShot_ = true;
             shot(partLabel_ + "-end", std::to_string(partStage_) + "-" + partLabel_ + " end");
         }
         tapObject(talk.hitBox().get());
