@@ -51,7 +51,7 @@ constexpr const char* kTagDelayShort = "delay_24";
 constexpr const char* kTagDelayLong = "delay_48";
 constexpr const char* kEmptyCell = "+";
 
-// Where the plain stand-ins of the scene's parts go, in design units.
+// The boxes of the scene's text fields, for a field the art lacks, in design units.
 constexpr rt::Rect kStageTextBox{40, 24, 320, 40};
 constexpr rt::Rect kQuestTextBox{28, 22, 584, 90};
 // The zones that turn the arrow: the left and right edges and the top band.
@@ -91,20 +91,29 @@ std::shared_ptr<rt::TextField> plainField(const rt::Rect& box, double size, std:
     return field;
 }
 
-// A clip of the library by symbol, or an empty clip of that instance name.
+// A clip of the library by symbol. Without the symbol the lack is logged and
+// an empty clip of that instance name takes its place: nothing shows there.
 std::shared_ptr<rt::MovieClip> placeClip(const rt::Library& lib, const char* symbol, const char* instance) {
     auto clip = lib.hasSymbol(symbol) ? lib.createClip(symbol) : nullptr;
-    if (!clip) clip = std::make_shared<rt::MovieClip>();
+    if (!clip) {
+        logError(std::string("buildParts() @ ") + symbol + " がありません。何も表示しません。");
+        clip = std::make_shared<rt::MovieClip>();
+    }
     clip->name = instance;
     return clip;
 }
 
-// A clip's text field by instance name, made plain when the art lacks it.
+// A clip's text field by instance name. When the art lacks it, the lack is
+// logged and a hidden field takes its place: the scene fills it as ever, and
+// nothing shows there.
 std::shared_ptr<rt::TextField> fieldOf(rt::MovieClip& clip, const char* name, const rt::Rect& box,
                                        double size, std::uint32_t colour) {
     if (auto field = clip.child<rt::TextField>(name)) return field;
+    logError(std::string("buildParts() @ ") + clip.name + " の " + name +
+             " がありません。何も表示しません。");
     auto field = plainField(box, size, colour);
     field->name = name;
+    field->visible = false;
     clip.addChild(field);
     return field;
 }

@@ -19,6 +19,11 @@ std::string noPlus(std::string cell) {
     return cell == kEmptyCell ? std::string() : cell;
 }
 
+void logMissingChild(const rt::DisplayObjectContainer& frame, const std::string& name) {
+    quillkit::Log::logError("CardParts", (frame.name.empty() ? std::string("card") : frame.name) + " @ " +
+                                             name + " がありません。何も表示しません。");
+}
+
 } // namespace
 
 CardPicture::CardPicture(std::shared_ptr<rt::DisplayObjectContainer> holder)
@@ -50,6 +55,9 @@ bool CardPicture::Show(Main* main, const std::string& name) {
 std::shared_ptr<rt::TextField> cardField(rt::DisplayObjectContainer& frame, const std::string& name,
                                          const rt::Rect& box, double size, std::uint32_t colour) {
     if (auto field = std::dynamic_pointer_cast<rt::TextField>(frame.getChildByName(name))) return field;
+    // The card's art lacks the field: its words have nowhere to show. A
+    // hidden field takes its place, so that the card still fills it.
+    logMissingChild(frame, name);
     auto field = std::make_shared<rt::TextField>();
     field->name = name;
     field->x = box.x;
@@ -60,6 +68,7 @@ std::shared_ptr<rt::TextField> cardField(rt::DisplayObjectContainer& frame, cons
     field->multiline = true;
     field->wordWrap = true;
     field->mouseEnabled = false;
+    field->visible = false;
     frame.addChild(field);
     return field;
 }
@@ -86,8 +95,11 @@ void setCardText(rt::TextField& field, const std::string& text) {
 
 std::shared_ptr<rt::MovieClip> cardClip(rt::DisplayObjectContainer& frame, const std::string& name) {
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(frame.getChildByName(name))) return clip;
+    // Hidden, like a missing field: nothing shows in its place.
+    logMissingChild(frame, name);
     auto clip = std::make_shared<rt::MovieClip>();
     clip->name = name;
+    clip->visible = false;
     frame.addChild(clip);
     return clip;
 }

@@ -40,8 +40,9 @@ private:
     double startY_ = 0;
 };
 
-// A text field of a card's frame by instance name; a plain one is made in
-// its place when the art lacks it, so that the card still shows its words.
+// A text field of a card's frame by instance name. When the art lacks it, the
+// lack is logged and a hidden field takes its place: the card fills it as
+// ever, and nothing shows there.
 std::shared_ptr<rt::TextField> cardField(rt::DisplayObjectContainer& frame, const std::string& name,
                                          const rt::Rect& box, double size, std::uint32_t colour);
 
@@ -65,8 +66,8 @@ void fitCardText(rt::TextField& field, double size);
 // not fit.
 void setCardText(rt::TextField& field, const std::string& text);
 
-// A child clip of a card's frame by instance name, or an empty one made in
-// its place.
+// A child clip of a card's frame by instance name; when the art lacks it, the
+// lack is logged and a hidden empty clip takes its place.
 std::shared_ptr<rt::MovieClip> cardClip(rt::DisplayObjectContainer& frame, const std::string& name);
 
 // The cells of the scenario row tagged `tag` in a stage: "" for "+" and, with

@@ -12,7 +12,7 @@ namespace tovemarsh {
 
 namespace {
 
-// Where the plain stand-ins of a card without art go, in units.
+// The boxes of the card's text fields, for a field the art lacks, in units.
 constexpr rt::Rect kNameBox{170, 458, 300, 48};
 constexpr rt::Rect kResultBox{88, 508, 464, 120};
 

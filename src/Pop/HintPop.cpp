@@ -15,7 +15,7 @@ namespace tovemarsh {
 
 namespace {
 
-// The stand-in of the hint's field when the art lacks it, about the frame's
+// The box of the hint's field, for a field the art lacks, about the frame's
 // origin.
 constexpr rt::Rect kHintBox{-220, -120, 440, 220};
 
