@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,9 @@ public:
     };
 
     std::unique_ptr<rt::HttpCall> send(rt::HttpRequest request, rt::HttpHandlers handlers) override {
-        sent.push_back({std::move(request), std::move(handlers)});
-        return std::make_unique<Call>(sent.back().open);
+        auto& list = !keep || keep(request) ? sent : others;
+        list.push_back({std::move(request), std::move(handlers)});
+        return std::make_unique<Call>(list.back().open);
     }
     void poll() override {}
     bool busy() const override {
@@ -71,6 +73,10 @@ public:
     }
 
     std::vector<Sent> sent;
+    // When set, the requests it refuses (those of services that a test does
+    // not look at) wait unanswered in `others`, out of `sent` and its counts.
+    std::function<bool(const rt::HttpRequest&)> keep;
+    std::vector<Sent> others;
 
 private:
     class Call : public rt::HttpCall {

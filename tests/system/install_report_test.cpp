@@ -18,6 +18,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         AppTest::SetUp();
+        http.keep = [](const rt::HttpRequest& r) { return r.url.find("/install/") != std::string::npos; };
     }
     // The query fields of request `i`, in order.
     std::vector<std::string> fieldNames(std::size_t i) {

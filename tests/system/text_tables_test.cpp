@@ -38,6 +38,7 @@ TEST_F(AppTest, ABadTextTableEndsTheStartAndKeepsTheSave) {
     ASSERT_TRUE(save().flush());
     stop();
     std::string saveBefore = savetest::SaveTest::readFile(storage / "tovDB.db");
+    const std::size_t sentBefore = http.sent.size();
 
     struct Case {
         const char* name;
@@ -68,7 +69,7 @@ TEST_F(AppTest, ABadTextTableEndsTheStartAndKeepsTheSave) {
             for (const auto& l : lines)
                 named = named || l.find(std::string("textfile/") + table) != std::string::npos;
             EXPECT_TRUE(named);
-            EXPECT_TRUE(http.sent.size() <= 1u) << "nothing is reported after a failed start";
+            EXPECT_EQ(http.sent.size(), sentBefore) << "nothing is reported after a failed start";
             stop();
             EXPECT_EQ(savetest::SaveTest::readFile(storage / "tovDB.db"), saveBefore);
             fs::remove_all(file);
