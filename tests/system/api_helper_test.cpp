@@ -22,7 +22,8 @@ protected:
         // The install report and this helper's requests; the other services
         // of the app poll the API host on their own.
         http.keep = [](const rt::HttpRequest& r) {
-            return r.url.find("/install/") != std::string::npos || r.url.find("tovemarsh.example") == std::string::npos;
+            return r.url.find("/install/") != std::string::npos ||
+                   r.url.find("tovemarsh.example") == std::string::npos;
         };
         start();
         first = http.sent.size(); // the install report went first
