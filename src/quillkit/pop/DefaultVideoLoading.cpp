@@ -13,7 +13,12 @@ DefaultVideoLoading::DefaultVideoLoading(const rt::Library& library,
     setBackground(getChildByName("bg"));
     setCancelButton(getChildByName("cancelButton"));
     popBase_ = child<rt::MovieClip>("popBase");
-    if (popBase_) popBase_->gotoAndStop(language == "ja" ? LABEL_JA : LABEL_EN);
+    if (popBase_) {
+        popBase_->gotoAndStop(language == "ja" ? LABEL_JA : LABEL_EN);
+        // The face's words lie over the cancel button and let its press through.
+        popBase_->mouseEnabled = false;
+        popBase_->mouseChildren = false;
+    }
     stop();
 }
 
