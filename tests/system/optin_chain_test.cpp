@@ -2,6 +2,8 @@
 // order, the consent form's condition, the completion's runs, pause and
 // resume, and an identifier fetch that ends while a prompt is open.
 #include "optin_fixture.hpp"
+#include "system/IFScene.hpp"
+#include "system/SceneController.hpp"
 
 namespace optintest {
 namespace {
@@ -182,14 +184,37 @@ TEST_F(Chain, ACallBeforeTheConsentAnswerRunsTheCompletionAtTheAnswerAndAtTheEnd
     EXPECT_TRUE(optIn().optInCompleted());
 }
 
-TEST_F(Chain, LeavingTheTitleCallsTheChainAtTheCoveredPoint) {
-    start(Device::Ios);
-    poll();
+// Two plain scenes: the title and one more.
+template <int N> struct PlainScene : rt::Sprite, tovemarsh::IFScene {
+    static constexpr const char* kSceneName = N == 1 ? "Title" : N == 2 ? "Map" : "Play";
+    void _start() override {}
+    void play_loop(rt::Event&) override {}
+    void _remove() override {}
+    void _delete() override {}
+    void _taiki() override {}
+    void _fukki() override {}
+    void _chudan() override {}
+    void _active() override {}
+};
+
+TEST_F(Chain, LeavingTheTitleRunsTheChainBehindTheCover) {
+    const tovemarsh::GameScenes scenes{tovemarsh::sceneClass<PlainScene<1>>(),
+                                       tovemarsh::sceneClass<PlainScene<2>>(),
+                                       tovemarsh::sceneClass<PlainScene<3>>()};
+    start(Device::Ios, {}, true, scenes);
+    waitMs(2000); // the title is up; the consent answer has come
     EXPECT_EQ(calls(kPush, "requestAuthorisation"), 0);
-    // The scene controller's covered point calls the chain when the title
-    // is left; with no scenes of its own this app calls it the same way.
-    optIn().call();
-    optIn().call();
+
+    main->sceneController->toScene(scenes.select);
+    waitMs(2000);
+    EXPECT_EQ(calls(kPush, "requestAuthorisation"), 1);
+    EXPECT_TRUE(optIn().optInCompleted());
+
+    // Back to the title and out again: nothing more is asked.
+    main->sceneController->toScene(scenes.title);
+    waitMs(2000);
+    main->sceneController->toScene(scenes.select);
+    waitMs(2000);
     EXPECT_EQ(calls(kPush, "requestAuthorisation"), 1);
     EXPECT_EQ(linesWith("call() @ オプトイン開始"), 1);
 }

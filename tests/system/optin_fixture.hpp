@@ -66,7 +66,7 @@ protected:
     // `script` changes the doubles before the app opens them; without
     // `extensions` the phone has none of the native halves.
     tovemarsh::Main& start(Device device, const std::function<void(platform::PhoneExtensions&)>& script = {},
-                           bool extensions = true) {
+                           bool extensions = true, tovemarsh::GameScenes scenes = {}) {
         stop();
         phone = std::make_unique<platform::PhoneExtensions>();
         if (script) script(*phone);
@@ -96,7 +96,7 @@ protected:
         quillkit::Device::setPlatformTexts(ports.device.os, ports.device.manufacturer);
         player = std::make_unique<rt::Player>(ports);
         library = std::make_unique<rt::Library>(decoders, install / "assets", 1.0);
-        main = std::make_shared<tovemarsh::Main>(*player, *library, tovemarsh::GameScenes{});
+        main = std::make_shared<tovemarsh::Main>(*player, *library, scenes);
         player->stage().addChild(main);
         return *main;
     }
