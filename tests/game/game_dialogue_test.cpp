@@ -198,7 +198,7 @@ TEST_F(GameTest, LogHoldsTheVisitsConversation) {
     frames(2);
     EXPECT_EQ(pop.textScroll()->logText()->text(), logText());
     EXPECT_EQ(game()->visiblePopups(), std::vector<std::string>{"_logPop"});
-    platform->tap({320, 1060}); // the shade around the sheet
+    platform->tap({320, 1000}); // the shade around the sheet, above the banner
     frames(2);
     EXPECT_FALSE(pop.visible);
 }
