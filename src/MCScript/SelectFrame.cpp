@@ -29,6 +29,9 @@ SelectFrame::SelectFrame(const rt::Library& library, std::shared_ptr<const rt::C
         entries_[static_cast<std::size_t>(i)] = frame->child<ButtonBase>("quest" + std::to_string(i + 1));
     afterText_ = frame->getChildByName("afterText");
     stageName_ = frame->child<rt::TextField>("stageName");
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]) slotY_[i] = entries_[i]->y;
+    if (afterText_ && entries_[4]) afterTextDy_ = afterText_->y - entries_[4]->y;
 }
 
 void SelectFrame::play_loop() {
@@ -92,6 +95,25 @@ void SelectFrame::SetFrameData() {
         entry->visible = after;
     }
     if (afterText_) afterText_->visible = after;
+    packEntries();
+}
+
+// The entries shown stand one under the other from the top slot, so that a
+// stage of one question has no gap where the art keeps room for three; the
+// AFTER entry keeps its own distance below the EPILOGUE, and its note
+// stays beside it.
+void SelectFrame::packEntries() {
+    constexpr std::size_t kEpilogue = 3;
+    constexpr std::size_t kAfter = 4;
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i <= kEpilogue; ++i) {
+        const auto& entry = entries_[i];
+        if (!entry || !entry->visible) continue;
+        entry->y = slotY_[slot++];
+    }
+    if (entries_[kAfter] && entries_[kEpilogue])
+        entries_[kAfter]->y = entries_[kEpilogue]->y + (slotY_[kAfter] - slotY_[kEpilogue]);
+    if (afterText_ && entries_[kAfter]) afterText_->y = entries_[kAfter]->y + afterTextDy_;
 }
 
 void SelectFrame::MeidoChange(rt::DisplayObject* obj, bool flag) {

@@ -40,10 +40,14 @@ public:
 
 private:
     void setEntry(ButtonBase* entry, const std::string& label, bool checked);
+    void packEntries();
 
     std::array<std::shared_ptr<ButtonBase>, ENTRIES> entries_{};
     std::shared_ptr<rt::DisplayObject> afterText_;
     std::shared_ptr<rt::TextField> stageName_;
+    // The entries' places as the art sets them, top to bottom.
+    std::array<double, ENTRIES> slotY_{};
+    double afterTextDy_ = 0;
 };
 
 } // namespace tovemarsh

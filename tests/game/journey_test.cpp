@@ -277,6 +277,36 @@ protected:
         frames(30);
     }
 
+    // From the map, stage 2's first question by a tap on its node and on
+    // QUESTION.01; it is answered with its second child, whose clear card
+    // names result 2, and the card's way back leads to the map.
+    void playStageTwoForResultTwo() {
+        const auto& node = map()->selObj[2];
+        ASSERT_TRUE(node);
+        const rt::Point at = centreOf(*node);
+        ASSERT_TRUE(at.y > 0 && at.y < 1120 + 2 * main().adjY) << "stage 2 is off the screen";
+        tapAt(at);
+        auto& quest = *map()->questSelPop();
+        ASSERT_TRUE(until([&] { return quest.visible && !quest.IsAnim(); })) << "no quest select";
+        EXPECT_EQ(quest.stageNum, 2);
+        EXPECT_NE(state().find("\"_questSelPop\""), std::string::npos) << state();
+        tap(*quest.selFrame()->entries()[0]);
+        ASSERT_TRUE(until([&] { return game() && partClass() == "STAGE_MOTHER_1"; }))
+            << "stage 2 did not start";
+        ASSERT_TRUE(until([&] { return game()->talkWindow()->visible; }));
+        readUntil([&] { return puzzle(); });
+        ASSERT_TRUE(puzzle()) << "the conversation did not reach the question";
+
+        answer(targetSpot(2));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(until([&] { return game()->clearPop()->visible && !game()->clearPop()->IsAnim(); }));
+        EXPECT_EQ(pro().GetResultImageNum(), 2);
+        EXPECT_NE(game()->clearPop()->nameText()->text().find("二番目の子"), std::string::npos)
+            << game()->clearPop()->nameText()->text();
+        EXPECT_EQ(pro().GetQuestData(2, Pro::QUEST_1), 1);
+        frames(4);
+    }
+
     // Opens the menu by its button and sets both volumes by drags on their
     // bars: a press at one point, a move to the share, and a release there.
     void setVolumesByMenu(double bgmShare, double seShare) {
@@ -349,6 +379,23 @@ TEST_F(JourneyTest, StageOneFromANewSaveThenTheVolumesAndTheProgressOutlastARest
     EXPECT_TRUE(map()->stageNameObj[2]->alpha > 0);
     EXPECT_EQ(pro().GetStageOpen(3), 0);
     EXPECT_FALSE(map()->stageNameObj[3]->alpha > 0);
+}
+
+TEST_F(JourneyTest, StageTwoOnFromTheMapWithItsSecondResult) {
+    if (tovemarsh::rows::mother().empty()) GTEST_SKIP() << "stage 2 has no part rows yet";
+    launch();
+    if (HasFatalFailure()) return;
+    playStageOne();
+    if (HasFatalFailure()) return;
+    playStageTwoForResultTwo();
+    if (HasFatalFailure()) return;
+
+    relaunch();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(pro().GetStageClear(1), 1);
+    EXPECT_EQ(pro().GetQuestData(2, Pro::QUEST_1), 1) << "stage 2's first question stays cleared";
+    EXPECT_EQ(pro().GetQuestData(2, Pro::QUEST_2), 0);
+    EXPECT_EQ(pro().GetStageClear(2), 0);
 }
 
 } // namespace
