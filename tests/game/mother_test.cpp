@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,14 @@ protected:
         fs::create_directory_symlink(fs::absolute("assets"), root / "install" / "assets");
         fs::create_directory_symlink(fs::absolute("textfile"), root / "install" / "textfile");
         std::ofstream(root / "install" / "tovDB_Master.db");
+    }
 
+    // Starts the game on a screen (the desktop's without one).
+    void start(std::optional<platform::ScreenSize> screen = std::nullopt) {
+        platform.reset();
         platform::HeadlessOptions o;
-        o.profile = platform::Profile::Desktop;
+        o.screen = screen;
+        o.profile = screen ? platform::Profile::Ios : platform::Profile::Desktop;
         o.installDir = root / "install";
         o.storageDir = root / "storage";
         platform = std::make_unique<platform::HeadlessPlatform>(o);
@@ -94,6 +100,8 @@ protected:
 
     // Goes to the game scene at a part of stage 2 and waits for its first line.
     void enter(int quest) {
+        if (!platform) start();
+        if (HasFatalFailure()) return;
         main().pro->SetStageNum(2);
         main().pro->SetQuestNum(quest);
         main().sceneController->toScene(main().scenes().game);
@@ -316,6 +324,48 @@ TEST_F(MotherTest, TheAfterPartLeavesTheFlowerInEachPoseItsWordsDescribe) {
     ASSERT_TRUE(readUntil([&] { return game().resultPop()->visible; })) << "the after part never ended";
     EXPECT_EQ(part()->GetAnimNum(), 8);
     EXPECT_TRUE(onlyShown("_robo_5"));
+}
+
+// The answers of the three questions are at least 88 units square and lie
+// clear of the talk window, the question tab and the buttons on the four
+// screen shapes; the talk window stands above the banner's strip, so they
+// are clear of that too.
+TEST_F(MotherTest, AnswerAreasAreLargeAndClearOfTheWindowAndTheButtonsOnEveryScreen) {
+    constexpr double kSmallest = 88;
+    for (const platform::ScreenSize size :
+         {platform::ScreenSize{640, 1120}, platform::ScreenSize{750, 1334}, platform::ScreenSize{1170, 2532},
+          platform::ScreenSize{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        start(size);
+        if (HasFatalFailure()) return;
+        for (int quest = 1; quest <= 3; ++quest) {
+            SCOPED_TRACE(quest);
+            enter(quest);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(readUntil([&] { return puzzleMode(); }));
+            const rt::Rect talk = game().talkWindow()->getBounds(&game());
+            std::vector<rt::Rect> ui = {game().questTab->getBounds(&game())};
+            for (const auto& button : {game().menuButton(), game().hintButton(), game().logButton()})
+                if (button && button->visible) ui.push_back(button->getBounds(&game()));
+            int areas = 0;
+            for (int n = 1; n <= 10; ++n) {
+                const auto area = part()->getChildByName("_targetArea" + std::to_string(n));
+                if (!area) continue;
+                ++areas;
+                SCOPED_TRACE(n);
+                const rt::Rect r = area->getBounds(&game());
+                EXPECT_GE(r.width, kSmallest);
+                EXPECT_GE(r.height, kSmallest);
+                EXPECT_LE(r.y + r.height, talk.y) << "under the talk window";
+                for (const rt::Rect& u : ui) {
+                    const bool apart = r.x + r.width <= u.x || u.x + u.width <= r.x ||
+                                       r.y + r.height <= u.y || u.y + u.height <= r.y;
+                    EXPECT_TRUE(apart) << "under a button or the question tab";
+                }
+            }
+            EXPECT_EQ(areas, quest == 1 ? 4 : 1);
+        }
+    }
 }
 
 } // namespace
