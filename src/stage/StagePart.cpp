@@ -213,7 +213,10 @@ void StagePart::runStep(const StageStep& s) {
             charArray[static_cast<std::size_t>(s.num)] = std::move(clip);
         break;
     case StageOp::FollowAlpha:
-        if (auto clip = placed(s.clip))
+        // Begun once; a label seen again does not add a second copy.
+        if (auto clip = placed(s.clip);
+            clip && std::none_of(alphaCopies_.begin(), alphaCopies_.end(),
+                                 [&clip](const AlphaCopy& a) { return a.to == clip; }))
             alphaCopies_.push_back({std::move(clip), s.num, std::string(s.label)});
         break;
     }
