@@ -155,6 +155,7 @@ StagePartNeeds ForestCatchPart::needs(const StagePartData& row) {
         n.instances.push_back(name);
         n.labels.emplace_back(name, LABEL_ANIM_START);
         n.labels.emplace_back(name, LABEL_ANIM_END);
+        n.minFrames.emplace_back(name, static_cast<int>(MIN_MOVE_SECONDS * GAME_FPS));
         const std::string talk = std::string(NAME_TALK_AREA) + std::to_string(slot - 1);
         if (std::find(n.instances.begin(), n.instances.end(), talk) == n.instances.end())
             n.instances.push_back(talk);

@@ -66,6 +66,7 @@ public:
     // A move clip's "animStart" to "animEnd" must give a player time to
     // see the robot go, tap its place and press the arrow.
     static constexpr double MIN_MOVE_SECONDS = 2;
+    static constexpr int GAME_FPS = 24;
     using StagePart::StagePart;
 
     void play_loop() override;

@@ -213,6 +213,9 @@ struct StagePartNeeds {
     std::string clip;
     std::vector<std::string> instances;
     std::vector<std::pair<std::string, std::string>> labels;
+    // Clips that must play at least so many frames from "animStart" to
+    // "animEnd" (instance, frames at the game's 24 frames a second).
+    std::vector<std::pair<std::string, int>> minFrames{};
 };
 
 // Every row, and the row of one class name (null when no row has it).

@@ -92,9 +92,16 @@ TEST_F(StagePartTableTest, EveryRowMakesItsPartFromItsArt) {
             std::dynamic_pointer_cast<StagePart>(STAGE_BASE::createPart(library, "stage." + className));
         ASSERT_TRUE(part) << "no part from the clip " << row.clip;
         EXPECT_EQ(&part->data(), &row);
-        for (const std::string& instance : tovemarsh::stagePartNeeds(row).instances) {
+        const auto needs = tovemarsh::stagePartNeeds(row);
+        for (const std::string& instance : needs.instances) {
             if (instance.find('.') != std::string::npos) continue; // a child of an animation
             EXPECT_TRUE(part->getChildByName(instance)) << instance;
+        }
+        for (const auto& [instance, frames] : needs.minFrames) {
+            const auto clip = part->child<rt::MovieClip>(instance);
+            const auto start = clip ? clip->frameOfLabel(STAGE_BASE::LABEL_ANIM_START) : std::nullopt;
+            const auto end = clip ? clip->frameOfLabel(STAGE_BASE::LABEL_ANIM_END) : std::nullopt;
+            EXPECT_TRUE(start && end && *end - *start >= frames) << instance << " plays too briefly";
         }
 
         for (const auto& n : row.names) {
