@@ -102,7 +102,10 @@ void ForestCatchPart::OffOtherArea(rt::MouseEvent& event) {
 
 void ForestCatchPart::endMoveAtItsEnd() {
     const auto clip = moveAt(nextMove_);
-    if (!clip || clip->currentFrameLabel() != LABEL_ANIM_END) return;
+    ++moveFrames_;
+    if (clip && clip->currentFrameLabel() == LABEL_ANIM_END) endSeen_ = true;
+    // A move drawn too quick still leaves the player time to catch it.
+    if (!endSeen_ || moveFrames_ < MIN_MOVE_SECONDS * links.fps) return;
     if (const auto robot = CharAt(nextMove_)) robot->visible = true;
     isAnim_ = false;
     frameTime_ = 0;
@@ -127,6 +130,8 @@ void ForestCatchPart::play_loop() {
     }
     if (nextMove_ != 0 && frameTime_ > moveTiming_) {
         isAnim_ = true;
+        moveFrames_ = 0;
+        endSeen_ = false;
         moveAt(nextMove_)->gotoAndPlay(std::string(LABEL_ANIM_START));
         if (const auto robot = CharAt(nextMove_)) robot->visible = false;
     }

@@ -9,7 +9,8 @@
 //   ForestHitsPart  three presses after taps inside `_targetArea1`
 //   ForestCatchPart the robots of slots 2 to 4 move one at a time after a
 //                   random wait; a press while a robot moves, after a tap in
-//                   its talk area, catches it; three catches win
+//                   its talk area, catches it; three catches win. A move
+//                   lasts at least MIN_MOVE_SECONDS, however quick its clip
 // Their speakers and label watches are their rows'.
 #pragma once
 
@@ -63,8 +64,9 @@ public:
     // The wait before a move: MIN_WAIT_SECONDS + 0..WAIT_CHOICES-1 seconds.
     static constexpr int MIN_WAIT_SECONDS = 3;
     static constexpr int WAIT_CHOICES = 5;
-    // A move clip's "animStart" to "animEnd" must give a player time to
-    // see the robot go, tap its place and press the arrow.
+    // A move lasts at least this long, from its start until its clip has
+    // shown "animEnd", so that a player can see the robot go, tap its place
+    // and press the arrow; a clip drawn quicker holds the move open.
     static constexpr double MIN_MOVE_SECONDS = 2;
     static constexpr int GAME_FPS = 24;
     using StagePart::StagePart;
@@ -95,6 +97,8 @@ private:
     int moveTiming_ = 0;
     int frameTime_ = 0;
     bool isAnim_ = false;
+    int moveFrames_ = 0;   // frame steps since the move started
+    bool endSeen_ = false; // its clip has shown "animEnd"
     std::optional<rt::Point> touchPos_;
 };
 

@@ -12,7 +12,8 @@
 //   _talkArea3        a square 400..500 x 600..700
 //   robo_1, robo_2, robo_4, robo_3_1   characters
 //   _anim1, _anim2    animation clips (rest 1, "animStart" 2, "animEnd" 8, stop 10)
-//   moveAnim2..4      move clips: "animStart" 2, "animEnd" 60, stop 62
+//   moveAnim2, 3      move clips: "animStart" 2, "animEnd" 60, stop 62
+//   moveAnim4         a move drawn too quick: an animation clip
 //   _appAnim1..3      arrival clips, as the animation clips
 #pragma once
 
@@ -56,7 +57,7 @@ inline const char* kRulesPart = R"({
     { "keys": [ { "frame": 1, "symbol": "anim", "name": "_anim2" } ] },
     { "keys": [ { "frame": 1, "symbol": "move", "name": "moveAnim2" } ] },
     { "keys": [ { "frame": 1, "symbol": "move", "name": "moveAnim3" } ] },
-    { "keys": [ { "frame": 1, "symbol": "move", "name": "moveAnim4" } ] },
+    { "keys": [ { "frame": 1, "symbol": "anim", "name": "moveAnim4" } ] },
     { "keys": [ { "frame": 1, "symbol": "anim", "name": "_appAnim1" } ] },
     { "keys": [ { "frame": 1, "symbol": "anim", "name": "_appAnim2" } ] },
     { "keys": [ { "frame": 1, "symbol": "anim", "name": "_appAnim3" } ] },

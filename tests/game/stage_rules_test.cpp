@@ -351,4 +351,22 @@ TEST_F(CatchTest, APressAfterTheMoveHasEndedIsAMiss) {
     EXPECT_TRUE(part->getChildByName("robo_2")->visible);
 }
 
+// Robot 4's move is drawn in a few frames; the move still stays open for
+// two seconds' worth of frames, so a press late in it catches.
+TEST_F(CatchTest, AMoveDrawnTooQuickStillLastsLongEnoughToCatch) {
+    draws = {0.9, 0.0};
+    auto part = start();
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(logged("too quick"));
+    ASSERT_EQ(untilMove(part), 74);
+    ASSERT_EQ(part->moving(), 4);
+    rig.frames(stagetest::ANIM_STOP_FRAME * 3); // its clip has long ended
+    EXPECT_EQ(part->moving(), 4);
+    EXPECT_FALSE(decide(*part, kTalk[3]));
+    EXPECT_TRUE(part->isCaught(4));
+    rig.frames(48);
+    EXPECT_EQ(part->moving(), 0);
+    EXPECT_TRUE(part->getChildByName("robo_4")->visible);
+}
+
 } // namespace
