@@ -168,23 +168,26 @@ TEST_F(ScriptTest, TwoStagesMakeExactTables) {
         run("tables " + quoted(out) + " " + quoted(rowsOf(second)) + " " + quoted(rowsOf(first)));
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
+    // The start rows of the end and after parts are never shown: their
+    // first windows follow them.
     const std::string scenario = "OPENING\ttag\tchar\tspeech\tMOTHER\ttag\tchar\tspeech\n"
                                  "+\tquestion_1\t+\tQ.ぼくを起こしたのは？\t+\tquestion_1\t+\tQ.子どもは？\n"
                                  "+\t+\t主人公\t……ん。##ぼくの頭か。\t+\tend\t+\t+\n"
                                  "+\tsmall\t主人公\tだれ？\t+\tquestion_2\t+\tQ.水は？\n"
                                  "+\tanim_1\t+\t+\t+\tend\t+\t+\n"
-                                 "+\t+\t+\t雨の音がする。\t+\tafter_end\t花\t夜ね。\n"
-                                 "+\tdelay_48\t+\t+\t+\tend\t+\t+\n"
-                                 "+\tend\t+\t+\t+\tafter_text\t+\tそのあとの花。\n"
-                                 "+\tquestion_1_1_1\t+\t+\t+\tafter_lead\t+\t見る？\n"
-                                 "+\t+\t主人公\tちがう。\t+\t+\t+\t+\n"
+                                 "+\t+\t+\t雨の音がする。\t+\tafter_end\t+\t+\n"
+                                 "+\tdelay_48\t+\t+\t+\t+\t花\t夜ね。\n"
+                                 "+\tend\t+\t+\t+\tend\t+\t+\n"
+                                 "+\tquestion_1_1_1\t+\t+\t+\tafter_text\t+\tそのあとの花。\n"
+                                 "+\t+\t主人公\tちがう。\t+\tafter_lead\t+\t見る？\n"
                                  "+\tend\t+\t+\t+\t+\t+\t+\n"
                                  "+\tquestion_1_1_2\t+\t+\t+\t+\t+\t+\n"
                                  "+\t+\t主人公\tやっぱり、ちがう。\t+\t+\t+\t+\n"
                                  "+\tend\t+\t+\t+\t+\t+\t+\n"
                                  "+\tquestion_1_result\tバケツ\t一滴ずつ。##重くなった。\t+\t+\t+\t+\n"
                                  "+\tquestion_1_result_2\tひも\t結んであった。\t+\t+\t+\t+\n"
-                                 "+\tstage_end\t主人公\tよし。\t+\t+\t+\t+\n"
+                                 "+\tstage_end\t+\t+\t+\t+\t+\t+\n"
+                                 "+\t+\t主人公\tよし。\t+\t+\t+\t+\n"
                                  "+\tbig\t主人公\t行こう。\t+\t+\t+\t+\n"
                                  "+\tend\t+\t+\t+\t+\t+\t+\n"
                                  "+\trobo\t+\tひもを結んだのは、だれ？\t+\t+\t+\t+\n";

@@ -523,15 +523,14 @@ private:
         }
     }
 
-    // The end or after part: its start row is its first window.
+    // The end or after part: its start row, which the game never shows (it
+    // begins at the row after it), then its windows.
     void emitPart(const Block& part, const std::string& startTag, const std::string& what,
                   std::vector<Row>& out) {
         if (!beginsWithWindow(part, what)) return;
-        const Item& first = part.items.front();
-        if (first.size != Size::Default)
-            fail(first.line, "the first window of " + what + " has the default size");
-        push(out, {startTag, first.speaker, first.speech}, first.line);
-        emitItems(part, 1, out);
+        const std::string empty(kEmptyCell);
+        push(out, {startTag, empty, empty}, part.line);
+        emitItems(part, 0, out);
     }
 
     void checkCards() {
