@@ -160,7 +160,8 @@ UNDERFLOOR = '''
               'M426 712 C430 736 444 750 440 772', 'M500 714 C500 740 486 754 480 772',
               'M304 772 C300 748 316 730 312 712', 'M356 772 C362 748 344 730 350 712',
               'M196 806 q-8 14 0 30', 'M300 806 q-10 20 4 40', 'M452 806 q10 16 2 34'] +
-    ['M%d 766 l18 44' % x for x in range(188, 480, 24)]))
+    ['M%d 764 q26 8 20 24 q-6 16 -30 22' % x for x in range(200, 470, 40)] +
+    ['M%d 770 q-14 10 -8 22 q8 10 26 14' % x for x in range(232, 470, 56)]))
 
 
 def stage2():
@@ -179,7 +180,7 @@ def stage2():
     # The roots under the floor, holding the pot up.
     under = ink(room(*BACK[:-2])) + UNDERFLOOR + ink(room('mother_saucer', 'mother_pot')) + \
         flower() + ink(room('mother_child_1', 'mother_child_4'))
-    out.append(card('STAGE_MOTHER_3', 334, 690, 1.1, under, vignette(400, 280, 0.35)))
+    out.append(card('STAGE_MOTHER_3', 334, 708, 1.0, under, vignette(400, 280, 0.35)))
     # The closing tableau: the protagonist waters her from above.
     pour = ink(room(*BACK)) + ink(use(M + 'mother_soil_wet')) + flower('relief') + \
         ink(room('mother_child_1', 'mother_child_4', 'mother_child_2', 'mother_glow')) + \
