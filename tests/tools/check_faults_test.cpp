@@ -214,7 +214,7 @@ TEST_F(CheckFaultsTest, EachPlantedFaultIsOneFindingAtItsLine) {
                     {14, "STAGE_OPENING_1 places no animation clip _anim3"},
                     {20, "no part class STAGE_OPENING_2"},
                     {20, "no picture STAGE_OPENING_2"},
-                    {28, "STAGE_OPENING_END cannot be made: the asset folder has no clip opening_part_end"},
+                    {27, "STAGE_OPENING_END cannot be made: the asset folder has no clip opening_part_end"},
                     {1, "no text of the result card"},
                     {1, "no picture RESULT_OPENING"},
                 });
@@ -231,10 +231,11 @@ TEST_F(CheckFaultsTest, TheRowOfAPartNamesItsSoundsLabelsAndAnimations) {
     const std::size_t anim = text.find("\n<anim 1>\n", text.find("[end]"));
     ASSERT_NE(anim, std::string::npos);
     text.erase(anim, std::string("\n<anim 1>").size());
+    // The findings of a part stand at its section's header.
+    const auto header = text.find("[end]");
     const int endLine =
-        static_cast<int>(
-            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find("[end]")), '\n')) +
-        2;
+        static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(header), '\n')) +
+        1;
     plant("02-mother", text, [](nlohmann::json& index, const fs::path& assets) {
         index["sounds"].erase("SE_WATER");
         nlohmann::json water = nlohmann::json::parse(readFile("assets/clips/mother_end_water.json"));
