@@ -462,7 +462,6 @@ void Checker::checkPart(const Stage& s, const PartRows& p) {
             addAt(s, p.first, className + " plays the sound " + sound + ", which is not built");
 
     // Animation rows: in order, each a clip that the part follows to its end.
-    std::vector<int> animRows;
     std::set<int> played;
     int expected = 1;
     for (int r = p.first; r < p.last; ++r) {
