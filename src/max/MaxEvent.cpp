@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -107,7 +108,10 @@ double MaxEvent::revenue() const {
     const char* begin = revenue_.data() + first;
     const char* end = revenue_.data() + last;
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc{} || ptr != end || begin == end) return std::numeric_limits<double>::quiet_NaN();
+    if (ptr != end || begin == end) return std::numeric_limits<double>::quiet_NaN();
+    // Too large or too small for a double: infinity or zero, as a number reads.
+    if (ec == std::errc::result_out_of_range) return std::strtod(std::string(begin, end).c_str(), nullptr);
+    if (ec != std::errc{}) return std::numeric_limits<double>::quiet_NaN();
     return value;
 }
 

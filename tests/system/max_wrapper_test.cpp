@@ -84,7 +84,8 @@ TEST(MaxStatusText, RevenueAsANumber) {
     const double nan = std::nan("");
     const Case cases[] = {{"", 0},           {"   ", 0},    {" 0.0125 ", 0.0125}, {"+2", 2},
                           {"-1e-3", -0.001}, {"abc", nan},  {"1.5x", nan},        {"1,5", 1},
-                          {"+", nan},        {"0x10", nan}, {"1e400", nan},       {"- 1", nan}};
+                          {"+", nan},        {"0x10", nan}, {"1e400", HUGE_VAL},  {"1e-400", 0},
+                          {"- 1", nan}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const double got = MaxEvent::parse("didPayRevenue", std::string("Revenue:") + c.text).revenue();
