@@ -310,4 +310,27 @@ TEST_F(StagePartTest, MusicFadesAtTheirLabels) {
                                                       "stopFadeBGM 3000"}));
 }
 
+// Steps that place clips: the part itself, a placed clip, and the clip a
+// slot holds, by position, turn and mirror.
+TEST_F(StagePartTest, PlacingStepsMoveTurnAndMirrorWhatTheyName) {
+    const StagePartData row{.className = "STAGE_TEST_1",
+                            .clip = "",
+                            .setUp = {step::partX(640), step::clipX("mc_1", -190), step::clipY("mc_1", 30),
+                                      step::slotRotation(1, 90), step::slotY(1, 50), step::slotX(2, -240),
+                                      step::slotScaleX(2, -1)}};
+    auto part = make(row);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->x, 640);
+    const auto& mc = *part->FindChild("mc_1");
+    EXPECT_EQ(mc.x, -190);
+    EXPECT_EQ(mc.y, 30);
+    const auto& hero = *part->charArray[1];
+    EXPECT_EQ(hero.rotation, 90);
+    EXPECT_EQ(hero.y, 50);
+    EXPECT_EQ(hero.x, 100); // as placed
+    const auto& other = *part->charArray[2];
+    EXPECT_EQ(other.x, -240);
+    EXPECT_EQ(other.scaleX, -1);
+}
+
 } // namespace
