@@ -1,5 +1,5 @@
 // The pop-ups in the running game scene, with their art: the hint button
-// opens the hint, whose watch button unlocks it; the result card opens the
+// opens the hint, whose watch button unlocks it through a video; the result card opens the
 // share and friend-page pop-ups; and after the last stage's result the
 // ending card is shown the first time only, leading back to the title.
 #include <gtest/gtest.h>
@@ -13,6 +13,11 @@
 #include "Pop/ResultPop.hpp"
 #include "Pop/SharePop.hpp"
 #include "game_fixture.hpp"
+#include "max/Max.hpp"
+#include "max/stub/MaxStub.hpp"
+#include "max/stub/MaxStubViews.hpp"
+#include "system/Ad/AppLovinMax.hpp"
+#include "system/AdManager.hpp"
 
 namespace {
 
@@ -85,7 +90,13 @@ TEST_F(PopFlowTest, HintButtonOpensTheHintAndItsWatchButtonUnlocksIt) {
     EXPECT_EQ(hint.hintText()->text(), "ひかりを さがして");
     EXPECT_FALSE(hint.hintText()->visible);
     tapOn(*hint.watchButton()->hit);
-    EXPECT_TRUE(hint.hintText()->visible) << "granted without a video for now";
+    // The desktop's dummy video, watched to its end, grants the hint.
+    ASSERT_TRUE(until([&] { return main().chudanFlg == 1; }, 600)) << "the video plays";
+    MaxStubVideoAdView* video = main().adManager->adapter()->extension()->stub()->videoView();
+    const rt::Rect r = video->button("最後まで視聴した")->getBounds(&platform->player().stage());
+    platform->tap({r.x + r.width / 2, r.y + r.height / 2});
+    frames(30);
+    EXPECT_TRUE(hint.hintText()->visible);
     EXPECT_EQ(pro().GetHintData(1, 1), 1);
     tapOn(*hint.closeButton()->hit);
     EXPECT_TRUE(until([&] { return !hint.visible; }));
