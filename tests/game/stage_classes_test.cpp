@@ -135,6 +135,26 @@ protected:
         fs::remove_all(artDir, ec);
     }
     void put(const std::string& file, const std::string& text) { std::ofstream(artDir / file) << text; }
+    // One clip a part, placing exactly what the part says it needs.
+    void buildPartArt() {
+        std::ostringstream index;
+        index
+            << R"({ "version": 1, "clips": { "chara": { "file": "chara.json" }, "anim": { "file": "anim.json" }, "move": { "file": "move.json" })";
+        for (const StagePartData& row : tovemarsh::stagePartTable()) {
+            const auto needs = tovemarsh::stagePartNeeds(row);
+            const std::string file = needs.className + ".json";
+            put(file, partClip(needs));
+            index << R"(, ")" << row.clip << R"(": { "file": ")" << file << R"(" })";
+        }
+        index << "} }";
+        put("index.json", index.str());
+        put("chara.json", stagetest::kChara);
+        put("anim.json", kAnimWithChildren);
+        put("move.json", R"({ "name": "move", "frames": 62, "labels": { "2": "animStart", "60": "animEnd" },
+                              "actions": { "1": ["stop"], "62": ["stop"] } })");
+        ASSERT_TRUE(art.load());
+        tovemarsh::StagePart::bindAll(art);
+    }
 
     fs::path artDir;
     rt::Library art;
@@ -154,28 +174,18 @@ TEST_F(StageClassesTest, EveryPartClassMakesItsPartAndPlaysItsAnimations) {
         names.emplace_back(row.className);
     EXPECT_EQ(names, expected); // every part, once, in play order
 
-    // One clip a part, placing exactly what the part says it needs.
-    std::ostringstream index;
-    index
-        << R"({ "version": 1, "clips": { "chara": { "file": "chara.json" }, "anim": { "file": "anim.json" }, "move": { "file": "move.json" })";
-    for (const StagePartData& row : tovemarsh::stagePartTable()) {
-        const auto needs = tovemarsh::stagePartNeeds(row);
-        const std::string file = needs.className + ".json";
-        put(file, partClip(needs));
-        index << R"(, ")" << row.clip << R"(": { "file": ")" << file << R"(" })";
-    }
-    index << "} }";
-    put("index.json", index.str());
-    put("chara.json", stagetest::kChara);
-    put("anim.json", kAnimWithChildren);
-    put("move.json", R"({ "name": "move", "frames": 62, "labels": { "2": "animStart", "60": "animEnd" },
-                          "actions": { "1": ["stop"], "62": ["stop"] } })");
-    ASSERT_TRUE(art.load());
-    tovemarsh::StagePart::bindAll(art);
+    buildPartArt();
+    if (HasFatalFailure()) return;
 
     std::shared_ptr<STAGE_BASE> playing;
-    const auto step = rig.stage().on(rt::EventType::EnterFrame, [&playing](rt::Event&) {
-        if (playing) playing->play_loop();
+    // As the game scene steps a part: an animation row starts its clip
+    // before the part's label watch of the same frame.
+    bool startNow = false;
+    const auto step = rig.stage().on(rt::EventType::EnterFrame, [&playing, &startNow](rt::Event&) {
+        if (!playing) return;
+        if (startNow) playing->StartAnimation();
+        startNow = false;
+        playing->play_loop();
     });
     for (const std::string& name : expected) {
         SCOPED_TRACE(name);
@@ -190,8 +200,8 @@ TEST_F(StageClassesTest, EveryPartClassMakesItsPartAndPlaysItsAnimations) {
         int played = 0;
         while (part->IsPlayableAnim(part->GetAnimNum()) && played < STAGE_BASE::ANIM_MAX) {
             const int anim = part->GetAnimNum();
-            part->StartAnimation();
-            for (int f = 0; f < stagetest::ANIM_STOP_FRAME && !part->animEndFlag; ++f)
+            startNow = true;
+            for (int f = 0; f < stagetest::ANIM_STOP_FRAME + 1 && !part->animEndFlag; ++f)
                 rig.frames(1);
             EXPECT_TRUE(part->animEndFlag) << "animation " << anim << " never ends";
             EXPECT_EQ(part->GetAnimNum(), anim + 1);
@@ -204,6 +214,69 @@ TEST_F(StageClassesTest, EveryPartClassMakesItsPartAndPlaysItsAnimations) {
         clicks.removeEventListenerAll(part.get());
         rig.stage().removeChild(part);
     }
+}
+
+// Steps that reach into an animation clip's children: a slot takes a child
+// (MIMIC 3), a child plays before its clip is started (MIRROR's after part),
+// and a prop follows a child's alpha (WHALE 2).
+TEST_F(StageClassesTest, StepsReachIntoTheChildrenOfAnAnimation) {
+    buildPartArt();
+    if (HasFatalFailure()) return;
+    std::shared_ptr<STAGE_BASE> playing;
+    // As the game scene steps a part: an animation row starts its clip
+    // before the part's label watch of the same frame.
+    bool startNow = false;
+    const auto step = rig.stage().on(rt::EventType::EnterFrame, [&playing, &startNow](rt::Event&) {
+        if (!playing) return;
+        if (startNow) playing->StartAnimation();
+        startNow = false;
+        playing->play_loop();
+    });
+    const auto make = [&](const char* name) {
+        auto part = STAGE_BASE::createPart(art, name);
+        if (part) rig.stage().addChild(part);
+        playing = part;
+        return part;
+    };
+    const auto play = [&](const std::shared_ptr<STAGE_BASE>& part) {
+        startNow = true;
+        for (int f = 0; f < stagetest::ANIM_STOP_FRAME + 1 && !part->animEndFlag; ++f)
+            rig.frames(1);
+        part->animEndFlag = false;
+    };
+    const auto childOf = [](const std::shared_ptr<STAGE_BASE>& part, const char* anim, const char* child) {
+        return part->child<rt::MovieClip>(anim)->child<rt::MovieClip>(child);
+    };
+
+    auto mimic = make("STAGE_MIMIC_3");
+    ASSERT_TRUE(mimic);
+    play(mimic);
+    mimic->SetCharName("ミミック"); // lights the child now in slot 2
+    EXPECT_EQ(childOf(mimic, "_anim1", "_char")->colorTransform.redOffset, 255 * STAGE_BASE::MEIDO_LIT);
+    rig.stage().removeChild(mimic);
+
+    auto mirror = make("STAGE_MIRROR_AFTER");
+    ASSERT_TRUE(mirror);
+    EXPECT_FALSE(mirror->getChildByName("_anim3")->visible);
+    play(mirror);
+    play(mirror);
+    EXPECT_TRUE(mirror->getChildByName("_anim3")->visible);
+    EXPECT_EQ(mirror->child<rt::MovieClip>("_anim3")->currentFrame(), 1); // the clip still rests
+    EXPECT_TRUE(childOf(mirror, "_anim3", "animMC")->isPlaying());
+    rig.stage().removeChild(mirror);
+
+    auto whale = make("STAGE_WHALE_2");
+    ASSERT_TRUE(whale);
+    const auto light = childOf(whale, "_anim1", "mc");
+    light->alpha = 0.3;
+    rig.frames(1);
+    EXPECT_EQ(whale->getChildByName("mc_1")->alpha, 1); // not before the animation starts
+    play(whale);
+    light->alpha = 0.4;
+    rig.frames(1);
+    EXPECT_EQ(whale->getChildByName("mc_1")->alpha, 0.4); // and still after it has ended
+    playing.reset();
+    rig.stage().removeChild(whale);
 }
 
 // --- clips with frame scripts ----------------------------------------------------
