@@ -93,9 +93,10 @@ TEST_F(DrivePlayTest, TheGalleryPicturesEveryPartAndCardAndASheetAStage) {
     const fs::path gallery = root / "gallery";
     const Outcome r = run("--gallery '" + gallery.string() + "'", root / "log.txt");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    for (const char* file : {"01-1-start.png", "01-1-question.png", "01-1-card-clear.png", "01-END-end.png",
-                             "01-END-card-result.png", "02-END-anim1.png", "02-END-card-after.png",
-                             "02-AFTER-anim7.png", "sheet-01.png", "sheet-02.png"})
+    for (const char* file :
+         {"01-1-card-title.png", "01-1-start.png", "01-1-question.png", "01-1-card-clear.png",
+          "01-END-end.png", "01-END-card-result.png", "02-END-anim1.png", "02-END-card-after.png",
+          "02-AFTER-anim7.png", "sheet-01.png", "sheet-02.png"})
         EXPECT_TRUE(fs::exists(gallery / file)) << file;
     // A sheet holds its pictures: far more than a blank page.
     ASSERT_TRUE(fs::exists(gallery / "sheet-02.png"));

@@ -16,6 +16,7 @@
 #include "Pop/AfterPop.hpp"
 #include "Pop/ClearPop.hpp"
 #include "Pop/NoAdPop.hpp"
+#include "Pop/OpeningPop.hpp"
 #include "Pop/QuestSelPop.hpp"
 #include "Pop/ResultPop.hpp"
 #include "SelectScene.hpp"
@@ -90,7 +91,7 @@ rt::Point centre(const rt::Rect& r) {
 }
 
 struct Shot {
-    fs::path file;
+    rt::BitmapData::Pixels thumbnail;
     std::string caption;
 };
 
@@ -163,7 +164,8 @@ private:
     bool slideLeft_ = false;
     std::set<int> animShots_;
     int animFrames_ = 0;
-    bool endShot_ = false;
+    bool endShot_ = false, titleShot_ = false;
+    int titleFrames_ = 0;
     int cardFrames_ = 0;
     std::string card_, cardPart_, cardShot_;
     int sheetDue_ = 0;
@@ -222,7 +224,22 @@ void Play::shot(const std::string& name, const std::string& caption) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", stageNum);
     const fs::path file = *options_.gallery / (prefix + name + ".png");
-    if (s_.platform().shot(file)) shots_[stageNum].push_back({file, caption});
+    if (!s_.platform().shot(file)) return;
+    // The sheet's small copy, drawn straight from the display at its size.
+    rt::Player& player = s_.platform().player();
+    const platform::ScreenSize screen = s_.platform().screen();
+    const rt::Point topLeft = player.pixelsToStage({0, 0});
+    const rt::Point bottomRight = player.pixelsToStage({double(screen.width), double(screen.height)});
+    const double scale = kThumbWidth / (bottomRight.x - topLeft.x);
+    rt::Canvas canvas(static_cast<int>(kThumbWidth), static_cast<int>((bottomRight.y - topLeft.y) * scale));
+    canvas.clear(0xff000000);
+    canvas.renderTree(player.stage(),
+                      rt::Matrix::scaling(scale, scale) * rt::Matrix::translation(-topLeft.x, -topLeft.y));
+    rt::BitmapData::Pixels pixels;
+    pixels.width = canvas.width();
+    pixels.height = canvas.height();
+    pixels.rgba.assign(canvas.data(), canvas.data() + static_cast<std::size_t>(pixels.width) * pixels.height);
+    shots_[stageNum].push_back({std::move(pixels), caption});
 }
 
 // A grid of small pictures with their captions, drawn by the game's own
@@ -247,10 +264,9 @@ void Play::sheet(int stageNum) {
         const Shot& shotInfo = it->second[static_cast<std::size_t>(i)];
         const double x = kSheetGap + (i % kSheetColumns) * (kThumbWidth + kSheetGap);
         const double y = kSheetGap + (i / kSheetColumns) * (thumbHeight + kCaptionHeight + kSheetGap);
-        auto pixels = rt::readPng(shotInfo.file.string());
-        if (!pixels) continue;
-        const auto w = static_cast<double>(pixels->width), h = static_cast<double>(pixels->height);
-        auto data = std::make_shared<rt::BitmapData>(w, h, 1.0, [p = *pixels] { return std::optional(p); });
+        const rt::BitmapData::Pixels& pixels = shotInfo.thumbnail;
+        const auto w = static_cast<double>(pixels.width), h = static_cast<double>(pixels.height);
+        auto data = std::make_shared<rt::BitmapData>(w, h, 1.0, [p = pixels] { return std::optional(p); });
         auto picture = std::make_shared<rt::Bitmap>(data);
         picture->x = x;
         picture->y = y;
@@ -453,7 +469,8 @@ void Play::onGame(GameScene& game) {
         partShot_ = questionShot_ = wrongDone_ = false;
         rightTries_ = talkIndex_ = slides_ = 0;
         animShots_.clear();
-        endShot_ = false;
+        endShot_ = titleShot_ = false;
+        titleFrames_ = 0;
         log_ << "stage " << partStage_ << " " << title(partStage_) << " part " << partLabel_ << "\n";
     }
     // A card counts the part before it once, when it comes up, and is
@@ -481,6 +498,16 @@ void Play::onGame(GameScene& game) {
         }
         return false;
     };
+    // The stage's title card before its first question: pictured once it
+    // has come in; it goes by itself.
+    if (game.openingPop()->visible) {
+        if (!titleShot_ && ++titleFrames_ >= kCardSettleFrames) {
+            titleShot_ = true;
+            shot(partLabel_ + "-card-title", std::to_string(partStage_) + "-" + partLabel_ + " title card");
+        }
+        s_.frames(1);
+        return;
+    }
     if (game.clearPop()->visible) {
         const tovemarsh::ClearPop& clear = *game.clearPop();
         if (cardShown("clear", clear, [&] {
