@@ -15,10 +15,14 @@
 #include "MasterData/ScenarioData.hpp"
 #include "Pop/AfterPop.hpp"
 #include "Pop/ClearPop.hpp"
+#include "Pop/MenuPop.hpp"
 #include "Pop/NoAdPop.hpp"
 #include "Pop/OpeningPop.hpp"
 #include "Pop/QuestSelPop.hpp"
 #include "Pop/ResultPop.hpp"
+#include "Pop/ReviewEndPop.hpp"
+#include "Pop/ReviewPop.hpp"
+#include "Pop/SurveyPop.hpp"
 #include "SelectScene.hpp"
 #include "TitleScene.hpp"
 #include "button/ButtonBase.hpp"
@@ -308,6 +312,24 @@ void Play::onMap() {
     if (next > Pro::STAGE_MAX || !ready(next, 1)) {
         done_ = true;
         return;
+    }
+    // The map's own pop-ups: the survey is answered, the others closed.
+    if (tovemarsh::SurveyPop* survey = map->surveyPop(); survey && survey->visible) {
+        if (!tapButton(survey->answer(0))) s_.frames(1);
+        s_.frames(4);
+        return;
+    }
+    for (const auto& [pop, close] :
+         std::initializer_list<std::pair<const rt::DisplayObject*, tovemarsh::ButtonBase*>>{
+             {map->reviewPop(), map->reviewPop() ? map->reviewPop()->closeButton() : nullptr},
+             {map->reviewEndPop(), map->reviewEndPop() ? map->reviewEndPop()->closeButton() : nullptr},
+             {map->menuPop(), map->menuPop() ? map->menuPop()->closeButton() : nullptr},
+             {map->noAdPop(), map->noAdPop() ? map->noAdPop()->closeButton() : nullptr}}) {
+        if (pop && pop->visible) {
+            if (!tapButton(close)) s_.frames(1);
+            s_.frames(4);
+            return;
+        }
     }
     tovemarsh::QuestSelPop* quests = map->questSelPop();
     if (quests && quests->visible) {
