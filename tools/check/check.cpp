@@ -17,11 +17,11 @@
 #include "MasterData/ScenarioData.hpp"
 #include "button/ButtonBase.hpp"
 #include "common/TextWrite.hpp"
+#include "headless_game.hpp"
 #include "lib/Pro.hpp"
 #include "runtime/text.hpp"
 #include "runtime/utf8.hpp"
 #include "script.hpp"
-#include "session.hpp"
 #include "stage/STAGE_BASE.hpp"
 #include "stage/StagePartData.hpp"
 #include "stage/StageRuleParts.hpp"
@@ -159,7 +159,7 @@ private:
     fs::path tableFile_;
     std::optional<tovemarsh::ScenarioData> scenario_;
     std::optional<tovemarsh::HintData> hints_;
-    std::unique_ptr<drive::Session> session_;
+    std::unique_ptr<drive::HeadlessGame> game_;
     std::shared_ptr<tovemarsh::TalkWindow> talk_;
 };
 
@@ -255,7 +255,7 @@ std::vector<PartRows> Checker::partsOf(const Stage& s) {
 }
 
 void Checker::checkPicture(const Stage& s, int row, const std::string& name, const std::string& what) {
-    tovemarsh::Main& m = session_->main();
+    tovemarsh::Main& m = game_->main();
     if (!m.library().hasSymbol(name) || !m.library().bitmap(name))
         addAt(s, row, "no picture " + name + " (" + what + ")");
 }
@@ -383,7 +383,7 @@ void Checker::checkPart(const Stage& s, const PartRows& p) {
     const std::string className = "STAGE_" + s.title + partSuffix(p.part);
     const bool question = p.part <= 3;
     const int q = p.part;
-    tovemarsh::Main& m = session_->main();
+    tovemarsh::Main& m = game_->main();
     rt::Library& library = m.library();
     const StagePartData* data = tovemarsh::findStagePartData(className);
 
@@ -566,22 +566,22 @@ void Checker::checkTargets(const std::vector<Stage>& stages) {
     std::map<std::string, Hit> hits; // message -> where
     for (std::size_t si = 0; si < options_.screens.size(); ++si) {
         const platform::ScreenSize screen = options_.screens[si];
-        drive::Session session({options_.installDir, screen});
-        if (!session.ok()) {
-            report_.error = session.error();
+        drive::HeadlessGame run({options_.installDir, screen});
+        if (!run.ok()) {
+            report_.error = run.error();
             return;
         }
         for (const Stage& s : stages) {
             for (const PartRows& p : partsOf(s)) {
                 if (p.part > 3) continue;
                 const std::string className = "STAGE_" + s.title + partSuffix(p.part);
-                if (!tovemarsh::findStagePartData(className) && !session.main().library().hasClass(className))
+                if (!tovemarsh::findStagePartData(className) && !run.main().library().hasClass(className))
                     continue;
-                if (!session.gotoPart(s.number, p.part)) continue;
-                GameScene& game = *session.game();
-                session.frames(2);
-                const rt::DisplayObject* stage = &session.platform().player().stage();
-                const double adjY = session.main().adjY;
+                if (!run.gotoPart(s.number, p.part)) continue;
+                GameScene& game = *run.game();
+                run.frames(2);
+                const rt::DisplayObject* stage = &run.platform().player().stage();
+                const double adjY = run.main().adjY;
                 std::vector<UiPiece> ui{
                     {"the talk window", game.talkWindow()->talkFrame()->getBounds(stage)},
                     {"the name plate", game.talkWindow()->nameFrame()->getBounds(stage)},
@@ -632,13 +632,14 @@ void Checker::checkTargets(const std::vector<Stage>& stages) {
 
 void Checker::run() {
     if (!loadTables()) return;
-    session_ = std::make_unique<drive::Session>(drive::Session::Setup{options_.installDir, std::nullopt});
-    if (!session_->ok()) {
-        report_.error = session_->error();
+    game_ =
+        std::make_unique<drive::HeadlessGame>(drive::HeadlessGame::Setup{options_.installDir, std::nullopt});
+    if (!game_->ok()) {
+        report_.error = game_->error();
         return;
     }
     talk_ = std::make_shared<tovemarsh::TalkWindow>(
-        session_->main().library(), session_->main().library().clipSymbol(tovemarsh::TalkWindow::SYMBOL));
+        game_->main().library(), game_->main().library().clipSymbol(tovemarsh::TalkWindow::SYMBOL));
 
     std::vector<fs::path> folders;
     std::error_code ec;
@@ -668,7 +669,7 @@ void Checker::run() {
     for (Stage& s : stages)
         checkStage(s);
     talk_.reset();
-    session_.reset();
+    game_.reset();
     std::erase_if(stages, [](const Stage& s) { return s.title.empty(); });
     checkTargets(stages);
 }

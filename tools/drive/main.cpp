@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app.hpp"
+#include "headless_game.hpp"
 #include "platform/common/paths.hpp"
 #include "platform/headless/drive.hpp"
 #include "playthrough.hpp"
-#include "session.hpp"
 
 namespace {
 
@@ -64,15 +64,15 @@ int main(int argc, char** argv) {
         std::cerr << "tovemarsh-drive: " << parsed.error << "\n" << platform::drive::usage();
         return platform::drive::kExitBadOptions;
     }
-    drive::Session session(
+    drive::HeadlessGame game(
         {platform::installDir(), parsed.options.headless.screen, parsed.options.headless.seed});
-    if (!session.ok()) {
-        std::cerr << "tovemarsh-drive: " << session.error() << "\n";
+    if (!game.ok()) {
+        std::cerr << "tovemarsh-drive: " << game.error() << "\n";
         return platform::drive::kExitNoAssets;
     }
     drive::PlayOptions options;
     if (play.gallery) options.gallery = *play.gallery;
-    const drive::PlayResult result = drive::playThrough(session, options, std::cerr);
+    const drive::PlayResult result = drive::playThrough(game, options, std::cerr);
     if (!result.afterRoad.empty()) std::cout << "after parts: " << result.afterRoad << "\n";
     std::cout << "played " << result.parts << " parts\n";
     if (!result.stuck.empty()) {

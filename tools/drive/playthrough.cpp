@@ -29,10 +29,10 @@
 #include "button/GameDecButton.hpp"
 #include "button/StartButton.hpp"
 #include "common/TextWrite.hpp"
+#include "headless_game.hpp"
 #include "lib/Pro.hpp"
 #include "max/stub/MaxStubViews.hpp"
 #include "runtime/render.hpp"
-#include "session.hpp"
 #include "stage/STAGE_BASE.hpp"
 #include "stage/StagePartData.hpp"
 #include "system/BaseInterAdMC.hpp"
@@ -101,8 +101,8 @@ struct Shot {
 
 class Play {
 public:
-    Play(Session& session, const PlayOptions& options, std::ostream& log)
-        : s_(session)
+    Play(HeadlessGame& game, const PlayOptions& options, std::ostream& log)
+        : s_(game)
         , options_(options)
         , log_(log) {}
 
@@ -152,7 +152,7 @@ private:
     void shot(const std::string& name, const std::string& caption);
     void sheet(int stageNum);
 
-    Session& s_;
+    HeadlessGame& s_;
     const PlayOptions& options_;
     std::ostream& log_;
     PlayResult result_;
@@ -709,8 +709,8 @@ PlayResult Play::run() {
 
 } // namespace
 
-PlayResult playThrough(Session& session, const PlayOptions& options, std::ostream& log) {
-    Play play(session, options, log);
+PlayResult playThrough(HeadlessGame& game, const PlayOptions& options, std::ostream& log) {
+    Play play(game, options, log);
     return play.run();
 }
 

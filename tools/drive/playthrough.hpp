@@ -16,7 +16,7 @@
 
 namespace drive {
 
-class Session;
+class HeadlessGame;
 
 struct PlayOptions {
     std::optional<std::filesystem::path> gallery;
@@ -31,6 +31,6 @@ struct PlayResult {
     std::string afterRoad;
 };
 
-PlayResult playThrough(Session& session, const PlayOptions& options, std::ostream& log);
+PlayResult playThrough(HeadlessGame& game, const PlayOptions& options, std::ostream& log);
 
 } // namespace drive

@@ -1,4 +1,4 @@
-#include "session.hpp"
+#include "headless_game.hpp"
 
 #include <unistd.h>
 
@@ -22,8 +22,8 @@ constexpr int kStartFrames = 12;
 
 } // namespace
 
-Session::Session(const Setup& setup) {
-    std::string pattern = (fs::temp_directory_path() / "tovemarsh-session-XXXXXX").string();
+HeadlessGame::HeadlessGame(const Setup& setup) {
+    std::string pattern = (fs::temp_directory_path() / "tovemarsh-game-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         error_ = "cannot make a temporary folder";
         return;
@@ -60,32 +60,32 @@ Session::Session(const Setup& setup) {
     ok_ = true;
 }
 
-Session::~Session() {
+HeadlessGame::~HeadlessGame() {
     platform_.reset();
     std::error_code ec;
     if (!root_.empty()) fs::remove_all(root_, ec);
 }
 
-tovemarsh::Main& Session::main() {
+tovemarsh::Main& HeadlessGame::main() {
     return *tovemarsh::Main::getInstance();
 }
 
-tovemarsh::GameScene* Session::game() {
+tovemarsh::GameScene* HeadlessGame::game() {
     if (!ok_ || !main().sceneController) return nullptr;
     return dynamic_cast<tovemarsh::GameScene*>(main().sceneController->getStartScene());
 }
 
-void Session::frames(int n) {
+void HeadlessGame::frames(int n) {
     platform_->runFrames(n);
 }
 
-bool Session::until(const std::function<bool()>& done, int limit) {
+bool HeadlessGame::until(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit && !done(); ++i)
         frames(1);
     return done();
 }
 
-bool Session::gotoPart(int stage, int part, int limit) {
+bool HeadlessGame::gotoPart(int stage, int part, int limit) {
     tovemarsh::Main& m = main();
     if (!m.pro || !m.sceneController || !m.scenes().game) return false;
     m.pro->SetStageNum(stage);

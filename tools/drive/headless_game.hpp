@@ -19,7 +19,7 @@ class Main;
 
 namespace drive {
 
-class Session {
+class HeadlessGame {
 public:
     struct Setup {
         // The folder that holds assets/ and textfile/.
@@ -29,10 +29,10 @@ public:
         std::uint64_t seed = 1;
     };
 
-    explicit Session(const Setup& setup);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    explicit HeadlessGame(const Setup& setup);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Whether the assets loaded and the game runs.
     bool ok() const { return ok_; }
