@@ -379,3 +379,22 @@ TEST_F(MaxAdapterTest, EventsOfOtherUnitsAreIgnored) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MaxAdapterTest, AnotherPlatformAsksForNothing) {
+    start(Profile::Desktop);
+    quillkit::Device::setPlatformTexts("Linux 6.1", "Linux");
+    const int before = unitRequests();
+    adapter = std::make_unique<AppLovinMax>(owner);
+    EXPECT_FALSE(adapter->isSupportedPlatform);
+    EXPECT_EQ(unitRequests(), before);
+    adapter->apiSuccessHandler(kAllUnits);
+    adapter->setup(std::string("id"), true);
+    EXPECT_TRUE(logged("initSDK() @ スキップ: この端末はサポートされていません。"));
+    EXPECT_EQ(adapter->extension(), nullptr);
+    adapter->playRewardedAd();
+    EXPECT_EQ(owner.results(), (Strings{"rewarded:failed"}));
+}
+
+} // namespace
