@@ -26,7 +26,10 @@ ClearPop::ClearPop(const rt::Library& library, std::shared_ptr<const rt::ClipSym
     : BasePop(library, std::move(symbol)) {
     build();
     if (this->symbol()) {
-        addFrameScript(FRAME_OPENED, [this] { stop(); });
+        addFrameScript(FRAME_OPENED, [this] {
+            stop();
+            placeRectangle();
+        });
         addFrameScript(FRAME_HIDDEN, [this] {
             stop();
             visible = false;
@@ -91,6 +94,13 @@ void ClearPop::play_loop() {
     const bool next3 = cardClicked(next3_.get());
     if (next || next2 || next3) onButtonFlag |= BIT_NEXT;
     if (cardClicked(select_.get())) onButtonFlag |= BIT_SELECT;
+}
+
+// The card comes up moving, so the rectangle ad placed at Open is placed
+// again where the placeholder stands once the card is open.
+void ClearPop::placeRectangle() {
+    if (main && main->adManager && main->adManager->isShownRectan())
+        main->adManager->showRectan(rectan_.get());
 }
 
 void ClearPop::Close() {

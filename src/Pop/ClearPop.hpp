@@ -41,6 +41,8 @@ public:
     const rt::DisplayObjectPtr& rectan() const { return rectan_; }
 
 private:
+    // Puts the rectangle ad on its placeholder once the card stands open.
+    void placeRectangle();
     void build();
 
     std::shared_ptr<rt::TextField> nameText_;

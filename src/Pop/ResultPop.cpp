@@ -23,6 +23,12 @@ ResultPop::ResultPop(const rt::Library& library, std::shared_ptr<const rt::ClipS
     build();
     if (this->symbol()) {
         stopAtFrames(FRAME_WAIT, FRAME_OPENED, FRAME_HIDDEN);
+        // The card comes up moving: the rectangle ad placed at Open is placed
+        // again where the placeholder stands once the card is open.
+        addFrameScript(FRAME_OPENED, [this] {
+            stop();
+            if (main && main->adManager && main->adManager->isShownRectan()) ShowRec();
+        });
     }
 }
 
