@@ -378,10 +378,6 @@ TEST_F(MaxAdapterTest, EventsOfOtherUnitsAreIgnored) {
     EXPECT_EQ(adapter->interstitialRetryDelayMs(), std::nullopt);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(MaxAdapterTest, AnotherPlatformAsksForNothing) {
     start(Profile::Desktop);
     quillkit::Device::setPlatformTexts("Linux 6.1", "Linux");
