@@ -47,9 +47,11 @@ AdManager::~AdManager() {
     if (main && interAdMC_ && interAdMC_->parent() == main) main->removeChild(interAdMC_);
 }
 
+// The times of the last videos are only ever compared with each other, so
+// they are taken on the runtime's steady millisecond clock.
 double AdManager::nowMs() const {
     const rt::Clock* clock = main ? main->player().ports().clock : nullptr;
-    return clock ? static_cast<double>(clock->unixTime()) * 1000 + std::fmod(clock->nowMs(), 1000.0) : 0;
+    return clock ? clock->nowMs() : 0;
 }
 
 std::int64_t AdManager::nowSec() const {
