@@ -45,6 +45,9 @@ enum class EventType {
     IoError,
     // Text input.
     Change,
+    // Web views: the location is about to change (cancellable), and has changed.
+    LocationChanging,
+    LocationChange,
     // The display was resized (screen size or scale changed).
     Resize,
 };

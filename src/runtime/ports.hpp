@@ -18,6 +18,7 @@ class Sound;
 class Files;
 class HttpClient;
 class ExtensionPort;
+class WebViewPort;
 
 // Milliseconds since start. Virtual under the headless platform.
 class Clock {
@@ -105,6 +106,7 @@ struct Ports {
     Files* files = nullptr;              // files.hpp
     HttpClient* http = nullptr;          // http.hpp; the platform polls it once per tick
     ExtensionPort* extensions = nullptr; // extension.hpp; null or empty on the desktop
+    WebViewPort* webViews = nullptr;     // webview.hpp; null where no web view can be shown
     DeviceInfo device;
     std::filesystem::path installDir; // the folder of the executable and its assets
     std::filesystem::path storageDir; // the user's data folder for this app
