@@ -136,6 +136,7 @@ void Main::startUp() {
     tapEffectManager = std::make_unique<TapEffectManager>(true, [this] { return screenCovered(); });
     // The progress model writes its first-start values on a new save.
     pro = std::make_unique<Pro>(*this);
+    pro->links().reviewMode = [this] { return adManager && adManager->isSinsaMode(); };
     mainShori->setProgressWriter([this] { pro->_loop(); });
     soundMaster = std::make_unique<SoundMaster>(this);
     SoundDG::regist(soundMaster.get());

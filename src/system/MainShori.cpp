@@ -202,6 +202,18 @@ void MainShori::connectServices() {
         notification->reserveNotification(title, message, delaySec, channelId);
     };
     services.cancelReservedLocalNotifications = [this] { notification->cancelReservedNotifications(); };
+    // The ad facade's view counters.
+    services.isViewsCount = [this] {
+        return main && main->adManager ? main->adManager->getInterstitialViewsCount() : 0;
+    };
+    services.rvViewsCount = [this] {
+        return main && main->adManager ? main->adManager->getRewardedAdViewsCount() : 0;
+    };
+    services.resetViewsCounts = [this] {
+        if (!main || !main->adManager) return;
+        main->adManager->resetInterstitialViewsCount();
+        main->adManager->resetRewardedAdViewsCount();
+    };
     SysUtil::connect(std::move(services));
 }
 
@@ -414,7 +426,8 @@ void MainShori::resumeInterstitial() {
     if (!optIn || !optIn->optInCompleted()) return;
     if (!main) return;
     AdManager* ads = main->adManager.get();
-    if (!ads || !ads->getChudanFukkiOn() || !ads->isReadyInterAdRectan() || ads->isShownJishaZengamen()) return;
+    if (!ads || !ads->getChudanFukkiOn() || !ads->isReadyInterAdRectan() || ads->isShownJishaZengamen())
+        return;
     if (main->sceneController && main->sceneController->loading()->isShown()) return;
     ads->showInterAdMC(InterAdType::CHUDAN);
     if (main->sceneController) main->sceneController->blackObiDisplay();

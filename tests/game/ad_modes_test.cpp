@@ -5,6 +5,7 @@
 
 #include "ad_fixture.hpp"
 #include "lib/Loading.hpp"
+#include "system/Utils/SysUtil.hpp"
 
 namespace {
 
@@ -44,6 +45,25 @@ TEST_F(ModesTest, ReviewReply) {
         EXPECT_EQ(ads().isSinsaMode(), c.review);
         EXPECT_EQ(ads().sinsaCheck(), !c.review);
     }
+}
+
+// In review mode the stage map offers no store review and keeps the offer;
+// the view counters reach the framework's helpers.
+TEST_F(ModesTest, ReviewModeHoldsTheStoreReviewOffer) {
+    launchAs(platform::Profile::Ios);
+    pro().SetStageClear(Pro::STAGE_REVIEW1);
+    ads().sinsaApiSuccessHandler("");
+    EXPECT_FALSE(pro().GetReviewFlag());
+    ads().sinsaApiSuccessHandler("sinsei_v_no=none");
+    EXPECT_TRUE(pro().GetReviewFlag()) << "the offer was kept";
+
+    ads().playInterstitial("SceneChange", nullptr);
+    EXPECT_EQ(SysUtil::getISViewsCount(), 0);
+    ads().enableVideoAdSkipMode();
+    ads().playRewardedAd("hintAd", nullptr);
+    EXPECT_EQ(SysUtil::getRVViewsCount(), 1);
+    SysUtil::resetPlayData();
+    EXPECT_EQ(ads().getRewardedAdViewsCount(), 0);
 }
 
 // Off iOS there is no review check: review mode stays off.
