@@ -3,16 +3,31 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/webview/lite_webview.hpp"
+
 namespace platform {
 
 Host::Host(rt::Ports ports, int widthPx, int heightPx) {
     std::filesystem::path assets = ports.installDir / "assets";
     rt::Decoders& decoders = *ports.decoders;
     const int screenW = ports.device.screenWidthPx, screenH = ports.device.screenHeightPx;
+    if (!ports.webViews && ports.http) {
+        // A page pixel is as large as a unit of the design area on screen.
+        const double ratio = std::min(static_cast<double>(screenW) / kDesignWidth,
+                                      static_cast<double>(screenH) / kDesignHeight);
+        webViews_ = std::make_unique<LiteWebViews>(ports.http, ports.fonts, ratio);
+        ports.webViews = webViews_.get();
+    }
     player_ = std::make_unique<rt::Player>(std::move(ports), kDesignWidth, kDesignHeight, kNominalFps);
     player_->setScreen(screenW, screenH);
     presenter_ = std::make_unique<Presenter>(screenW, screenH, widthPx, heightPx);
     library_ = std::make_unique<rt::Library>(decoders, assets, density());
+    if (webViews_) {
+        LiteWebViews* views = webViews_.get();
+        presenter_->setOverlay(
+            [views](rt::Canvas& c, double scale, double x, double y) { views->composite(c, scale, x, y); },
+            [views] { return views->revision(); });
+    }
 }
 
 double Host::density() const {

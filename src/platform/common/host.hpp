@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class LiteWebViews;
+
 using AppFactory = std::function<std::unique_ptr<tovemarsh::Application>(rt::Player&, rt::Library&)>;
 
 // The design area and the stage's nominal frame rate.
@@ -47,11 +49,15 @@ public:
     Presenter& presenter() { return *presenter_; }
     rt::Library& library() { return *library_; }
     tovemarsh::Application* application() { return app_.get(); }
+    // The web views laid over the picture; null when the ports came with
+    // web views of their own or without a network.
+    LiteWebViews* webViews() { return webViews_.get(); }
 
 private:
     // Picture pixels per design unit.
     double density() const;
 
+    std::unique_ptr<LiteWebViews> webViews_;
     std::unique_ptr<rt::Player> player_;
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<rt::Library> library_;

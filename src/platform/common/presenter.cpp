@@ -26,7 +26,14 @@ rt::Point Presenter::pictureToScreen(rt::Point p) const {
 }
 
 bool Presenter::needsDraw(rt::Player& player) const {
-    return dirty_ || player.stage().drawSignature() != drawnSignature_;
+    return dirty_ || player.stage().drawSignature() != drawnSignature_ ||
+           (overlayRevision_ && overlayRevision_() != drawnOverlay_);
+}
+
+void Presenter::setOverlay(Overlay draw, std::function<std::uint64_t()> revision) {
+    overlay_ = std::move(draw);
+    overlayRevision_ = std::move(revision);
+    dirty_ = true;
 }
 
 void Presenter::draw(rt::Player& player, rt::Canvas& canvas) {
@@ -38,6 +45,8 @@ void Presenter::draw(rt::Player& player, rt::Canvas& canvas) {
     const rt::Point origin = player.stageToPixels({0, 0});
     canvas.renderTree(stage, rt::Matrix{s, 0, 0, s, origin.x * fit_ + offsetX_, origin.y * fit_ + offsetY_});
     drawnSignature_ = stage.drawSignature();
+    if (overlay_) overlay_(canvas, fit_, offsetX_, offsetY_);
+    if (overlayRevision_) drawnOverlay_ = overlayRevision_();
     dirty_ = false;
 }
 

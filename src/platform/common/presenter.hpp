@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "runtime/geom.hpp"
 #include "runtime/player.hpp"
@@ -32,6 +33,11 @@ public:
     // draw, or the picture itself did.
     bool needsDraw(rt::Player& player) const;
     void invalidate() { dirty_ = true; }
+    // What is laid over the drawn display (the web views), given the scale
+    // and offset of the player's screen pixels in the picture, and a number
+    // that changes whenever it looks different.
+    using Overlay = std::function<void(rt::Canvas&, double scale, double offsetX, double offsetY)>;
+    void setOverlay(Overlay draw, std::function<std::uint64_t()> revision);
     // Draws the display into a canvas of the picture's size.
     void draw(rt::Player& player, rt::Canvas& canvas);
 
@@ -41,6 +47,9 @@ private:
     double fit_ = 1, offsetX_ = 0, offsetY_ = 0;
     bool dirty_ = true;
     std::uint64_t drawnSignature_ = 0;
+    Overlay overlay_;
+    std::function<std::uint64_t()> overlayRevision_;
+    std::uint64_t drawnOverlay_ = 0;
 };
 
 } // namespace platform

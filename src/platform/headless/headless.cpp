@@ -8,6 +8,7 @@
 #include "platform/files/local_files.hpp"
 #include "platform/fonts/font_engine.hpp"
 #include "platform/net/net.hpp"
+#include "platform/webview/lite_webview.hpp"
 #include "runtime/log.hpp"
 #include "runtime/render.hpp"
 
@@ -105,6 +106,7 @@ void HeadlessPlatform::startApplication(const AppFactory& factory) {
 
 void HeadlessPlatform::tick() {
     machine_->http->poll();
+    if (host_->webViews()) host_->webViews()->poll();
     if (machine_->phone) machine_->phone->poll();
     audio_->advanceTo(clock_.nowMs());
     player().advance();
@@ -150,7 +152,19 @@ void HeadlessPlatform::runFrames(int n) {
 }
 
 void HeadlessPlatform::pointerAt(rt::Point design, void (rt::Player::*event)(rt::Point)) {
-    (player().*event)(player().stageToPixels(design));
+    const rt::Point px = player().stageToPixels(design);
+    // A web view over the point takes the pointer, as on a phone.
+    if (LiteWebViews* views = host_->webViews()) {
+        bool taken = event == &rt::Player::pointerDown ? views->pointerDown(px)
+                     : event == &rt::Player::pointerUp ? views->pointerUp(px)
+                                                       : views->pointerMove(px);
+        if (taken) return;
+    }
+    (player().*event)(px);
+}
+
+LiteWebViews* HeadlessPlatform::webViews() {
+    return host_->webViews();
 }
 
 void HeadlessPlatform::tap(rt::Point at) {

@@ -20,6 +20,7 @@ namespace platform {
 
 class AudioPump;
 class PhoneExtensions;
+class LiteWebViews;
 
 struct HeadlessOptions {
     Profile profile = Profile::Desktop;
@@ -80,6 +81,8 @@ public:
     AudioPump& audio() { return *audio_; }
     // The scripted phone halves of the native extensions; null on the desktop.
     PhoneExtensions* phoneExtensions();
+    // The web views laid over the picture.
+    LiteWebViews* webViews();
 
 private:
     // The clock's time at which the player's next frame or timer is due.

@@ -19,6 +19,7 @@
 #include "platform/files/local_files.hpp"
 #include "platform/fonts/font_engine.hpp"
 #include "platform/net/net.hpp"
+#include "platform/webview/lite_webview.hpp"
 #include "runtime/log.hpp"
 #include "runtime/render.hpp"
 
@@ -289,6 +290,7 @@ void GameWindow::handleWindow(const SDL_WindowEvent& e) {
 
 void GameWindow::handle(const SDL_Event& e) {
     rt::Player& player = host_->player();
+    LiteWebViews* views = host_->webViews();
     auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
         return host_->presenter().pictureToScreen({f.x * canvas_->width(), f.y * canvas_->height()});
     };
@@ -304,33 +306,45 @@ void GameWindow::handle(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
         pointerDown_ = true;
         player.setTouchInput(false);
+        if (views && views->pointerDown(toScreen(e.button.x, e.button.y))) break;
         player.pointerDown(toScreen(e.button.x, e.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !pointerDown_)
             return;
         pointerDown_ = false;
+        if (views && views->pointerUp(toScreen(e.button.x, e.button.y))) break;
         player.pointerUp(toScreen(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        if (views && views->pointerMove(toScreen(e.motion.x, e.motion.y))) break;
         player.pointerMove(toScreen(e.motion.x, e.motion.y));
         break;
     case SDL_FINGERDOWN:
         if (finger_) return; // the primary touch only
         finger_ = e.tfinger.fingerId;
         player.setTouchInput(true);
+        if (views && views->pointerDown(fingerPoint(e.tfinger))) break;
         player.pointerDown(fingerPoint(e.tfinger));
         break;
     case SDL_FINGERMOTION:
         if (finger_ != e.tfinger.fingerId) return;
+        if (views && views->pointerMove(fingerPoint(e.tfinger))) break;
         player.pointerMove(fingerPoint(e.tfinger));
         break;
     case SDL_FINGERUP:
         if (finger_ != e.tfinger.fingerId) return;
         finger_.reset();
+        if (views && views->pointerUp(fingerPoint(e.tfinger))) break;
         player.pointerUp(fingerPoint(e.tfinger));
         break;
+    case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        if (views) views->wheel(toScreen(mx, my), -e.wheel.y);
+        return;
+    }
     case SDL_TEXTINPUT:
         player.textInput(e.text.text);
         break;
@@ -422,6 +436,7 @@ int GameWindow::run(const AppFactory& factory) {
         }
         if (!running_) break;
         http_->poll();
+        if (host_->webViews()) host_->webViews()->poll();
         audio_->update(clock_.nowMs());
         player.advance();
         followFocus();
