@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes the card and map pictures of stage 7 as a drawing of its own.
+
+Each picture is composed of the stage's own drawings (the attic, the twins
+and the protagonist), copied in with their ids renamed so that nothing
+clashes with the pieces they come from, and framed for its card: 400 x 280
+units for the clear, after and result cards, 104 x 104 for the map's node.
+Run it again after an edit of those drawings:
+
+    python3 assets/stages/07-twins/pictures.py
+"""
+
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.dirname(os.path.dirname(HERE))
+INK = 'stroke="#211d33" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def borrow(path, prefix):
+    """The defs and pieces of an SVG file as plain groups with prefixed ids,
+    hidden poses shown (a picture uses them one at a time)."""
+    text = open(os.path.join(ASSETS, path), encoding='utf-8').read()
+    text = re.sub(r'<!--.*?-->', '', text, flags=re.S)
+    inner = text[text.index('>', text.index('<svg')) + 1:text.rindex('</svg>')]
+    for name in sorted(set(re.findall(r'\bid="([^"]+)"', inner)), key=len, reverse=True):
+        inner = inner.replace('id="%s"' % name, 'id="%s%s"' % (prefix, name))
+        inner = inner.replace('url(#%s)' % name, 'url(#%s%s)' % (prefix, name))
+        inner = inner.replace('href="#%s"' % name, 'href="#%s%s"' % (prefix, name))
+    inner = re.sub(r'<g id="([^"]+)" class="piece"([^>]*)>',
+                   lambda m: '<g id="%s"%s>' % (m.group(1), m.group(2).replace(' display="none"', '')
+                                                  .replace(' data-density="1"', '')), inner)
+    inner = re.sub(r'<g stroke="#211d33"[^>]*>', '<g>', inner, count=1)
+    return inner.replace('<defs>', '').replace('</defs>', '')
+
+
+def use(name, transform=''):
+    return '<use href="#%s"%s/>' % (name, ' transform="%s"' % transform if transform else '')
+
+
+def ink(*parts, transform=''):
+    return '<g %s%s>%s</g>' % (INK, ' transform="%s"' % transform if transform else '', ''.join(parts))
+
+
+A, T, R = 'pa_', 'pt_', 'pr_'
+BACK = ['wall', 'sky', 'window', 'ceiling', 'shelf', 'door', 'floor', 'rug', 'chair_l']
+
+
+def room(chair_r='chair_r', night=False):
+    names = BACK + [chair_r, 'near'] + (['night'] if night else ['glow'])
+    return ink(*(use(A + 'twins_' + n) for n in names))
+
+
+def toy(eyes='eyes', mouth='mouth', tears=False, dx=0, dy=0):
+    parts = ['key', 'body', 'arms', 'head', eyes, mouth] + (['tears'] if tears else [])
+    return ink(*(use(T + 'twins_toy_' + p) for p in parts), transform='translate(%g %g)' % (dx, dy))
+
+
+def twin(dx=0, dy=0):
+    return ink(*(use(T + 'twins_twin_' + p) for p in ['body', 'arms', 'head', 'eyes_closed', 'mouth']),
+               transform='translate(%g %g)' % (dx, dy))
+
+
+def robo(x, y):
+    return ink(*(use(R + 'robo_1_' + p) for p in ['shadow', 'legs', 'body', 'arm', 'scarf', 'head']),
+               transform='translate(%g %g)' % (x, y))
+
+
+def picture(name, width, height, cx, cy, scale, content, over=''):
+    clip = 'clip_' + name
+    return ('<clipPath id="{c}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>\n'
+            '<g id="{n}" class="piece"><g clip-path="url(#{c})">'
+            '<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#211d33"/>'
+            '<g transform="scale({s}) translate({tx} {ty})">{content}</g>{over}</g></g>\n').format(
+                c=clip, n=name, x=-width / 2, y=-height / 2, w=width, h=height, s=scale, tx=-cx, ty=-cy,
+                content=content, over=over)
+
+
+def vignette(width, height, strength=0.45):
+    return '<rect x="%g" y="%g" width="%g" height="%g" fill="url(#pic_vignette)" opacity="%g"/>' % (
+        -width / 2, -height / 2, width, height, strength)
+
+
+def card(name, cx, cy, scale, content, strength=0.45):
+    return picture(name, 400, 280, cx, cy, scale, content, vignette(400, 280, strength))
+
+
+# The twin curled up asleep inside the rabbit's open back, for the third card.
+INSIDE = ('<g %s><path d="M226 520q44-30 88 0q12 40-6 70h-76q-18-30-6-70z" fill="#6e4038"/>'
+          '<path d="M232 524q38-20 76 0" fill="none" stroke="#b98a4a" stroke-width="5" stroke-dasharray="3 2"/>'
+          '</g>' % INK)
+
+
+def stage7():
+    defs = ('<radialGradient id="pic_vignette" r=".75"><stop offset=".55" stop-color="#211d33" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#211d33" stop-opacity=".9"/></radialGradient>\n' +
+            borrow('stages/07-twins/attic.svg', A) + borrow('stages/07-twins/twins.svg', T) +
+            borrow('cast/robo_1.svg', R))
+    now = room() + toy(mouth='mouth_sad', tears=True)
+    out = []
+    # The empty chair beside the crying rabbit, its cushion stained.
+    out.append(card('STAGE_TWINS_1', 360, 540, 1.6, now))
+    # The three ways out: the door's high knob, the window's latch, the hole.
+    out.append(card('STAGE_TWINS_2', 580, 420, 1.5, now))
+    out.append(card('STAGE_TWINS_2_2', 190, 370, 1.55, now))
+    out.append(card('STAGE_TWINS_2_3', 420, 250, 1.45, now + ink(
+        use(A + 'twins_drop', 'translate(0 300)'), use(A + 'twins_drop', 'translate(0 380)'))))
+    # The rabbit seen from behind: the zip open, the twin asleep inside.
+    back = room() + ink(use(T + 'twins_toy_key', 'translate(540 0) scale(-1 1)')) + \
+        '<g transform="translate(540 0) scale(-1 1)">%s</g>' % (
+            ink(use(T + 'twins_toy_body')) + INSIDE +
+            twin(-150, -20) + ink(use(T + 'twins_toy_arms'), use(T + 'twins_toy_head')))
+    out.append(card('STAGE_TWINS_3', 270, 500, 1.8, back, 0.35))
+    # The closing tableau: the twins side by side, the protagonist beside them.
+    pair = room() + twin() + toy(eyes='eyes_glad') + robo(120, 720)
+    out.append(card('RESULT_TWINS', 300, 520, 0.95, pair, 0.35))
+    # The rainy night: the rabbit awake beside its twin under the drip.
+    night = room(night=True) + twin() + toy(mouth='mouth_open', dx=0, dy=0) + ink(
+        use(A + 'twins_drop', 'translate(0 260)'), use(A + 'twins_drop', 'translate(0 420)'))
+    out.append(card('AFTER_TWINS', 330, 420, 0.95, night, 0.3))
+    # The map's emblem: the two on their chairs.
+    out.append(picture('SELECT_BMP_7', 104, 104, 345, 520, 0.42, room() + twin() + toy(eyes='eyes_glad'),
+                       vignette(104, 104, 0.3)))
+    return defs, ''.join(out)
+
+
+HEADER = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-200 -140 400 280" width="400" height="280">
+<!-- Written by pictures.py from the stage's own drawings: the clear cards of the empty chair, the three ways
+     out and the rabbit's back, the result card, the after card and the node of the stage map. -->
+<defs>
+%s
+</defs>
+%s</svg>
+'''
+
+if __name__ == '__main__':
+    with open(os.path.join(HERE, 'pictures.svg'), 'w', encoding='utf-8') as f:
+        f.write(HEADER % stage7())
