@@ -1,5 +1,8 @@
 #include "Pop/QuestSelPop.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "MCScript/SelectFrame.hpp"
 #include "Main.hpp"
 #include "button/ButtonBase.hpp"
@@ -9,6 +12,18 @@
 namespace tovemarsh {
 
 namespace {
+
+// The card as drawn: its lower edge, below the frame's centre, and its top.
+constexpr double kCardDrawnBottom = 338;
+constexpr double kCardTop = -330;
+// The paper left below the last entry, and the least card there is.
+constexpr double kCardMargin = 56;
+constexpr double kCardLeast = -10;
+// An entry's half height, and how far the AFTER entry's note reaches below it.
+constexpr double kEntryHalf = 34;
+constexpr double kAfterNoteReach = 70;
+// Each step the foot moves this share of the way to where it belongs.
+constexpr double kFootEase = 0.35;
 
 Pro* progress() {
     Main* main = Main::getInstance();
@@ -31,6 +46,12 @@ QuestSelPop::QuestSelPop(const rt::Library& library, std::shared_ptr<const rt::C
     moveLeft_ = addButton("_moveLeft");
     moveRight_ = addButton("_moveRight");
     closeButton_ = addButton("_closeButton");
+    if (frame) cardFoot_ = frame->getChildByName("_cardFoot");
+    if (cardFoot_) footDrawnY_ = cardFoot_->y;
+    cardBottom_ = cardBottomTarget_ = kCardDrawnBottom;
+    const double middle = (kCardTop + kCardDrawnBottom) / 2;
+    if (moveLeft_) leftArrowDy_ = moveLeft_->y - middle;
+    if (moveRight_) rightArrowDy_ = moveRight_->y - middle;
     if (auto bg = addClip("_bg"); bg && main && main->myClickManager)
         main->myClickManager->addEventListener(bg,
                                                [this, alive = std::weak_ptr<bool>(alive_)](rt::MouseEvent&) {
@@ -46,6 +67,7 @@ void QuestSelPop::Open() {
     if (Pro* pro = progress()) stageNum = pro->GetStageNum();
     if (selFrame_) selFrame_->SetFrameData();
     SetDirButton();
+    fitCard(true);
     if (subFrame_) subFrame_->visible = false;
     BasePop::Open();
 }
@@ -70,6 +92,36 @@ void QuestSelPop::play_loop() {
         const std::string label = subFrame_->currentFrameLabel();
         if (label == "outEnd" || label == "outEndLeft") subFrame_->visible = false;
     }
+    if (cardBottom_ != cardBottomTarget_) {
+        double next = cardBottom_ + (cardBottomTarget_ - cardBottom_) * kFootEase;
+        if (std::abs(cardBottomTarget_ - next) < 0.5) next = cardBottomTarget_;
+        placeCard(next);
+    }
+}
+
+// The card ends a margin below the lowest entry of the panel shown; on
+// opening it stands there at once, on a move it follows the panel.
+void QuestSelPop::fitCard(bool settle) {
+    double lowest = kCardLeast - kCardMargin;
+    if (selFrame_) {
+        const auto& entries = selFrame_->entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const auto& entry = entries[i];
+            if (!entry || !entry->visible) continue;
+            const bool after = i + 1 == entries.size();
+            lowest = std::max(lowest, entry->y + (after ? kAfterNoteReach : kEntryHalf));
+        }
+    }
+    cardBottomTarget_ = std::min(kCardDrawnBottom, lowest + kCardMargin);
+    if (settle) placeCard(cardBottomTarget_);
+}
+
+void QuestSelPop::placeCard(double bottom) {
+    cardBottom_ = bottom;
+    if (cardFoot_) cardFoot_->y = footDrawnY_ + bottom - kCardDrawnBottom;
+    const double middle = (kCardTop + bottom) / 2;
+    if (moveLeft_) moveLeft_->y = middle + leftArrowDy_;
+    if (moveRight_) moveRight_->y = middle + rightArrowDy_;
 }
 
 void QuestSelPop::MoveAnim(int dir) {
@@ -85,6 +137,7 @@ void QuestSelPop::MoveAnim(int dir) {
     if (subFrame_) subFrame_->gotoAndPlay(dir == DIR_NEXT ? "outStart" : "outStartLeft");
     stageNum = pro->GetStageNum();
     SetDirButton();
+    fitCard(false);
 }
 
 void QuestSelPop::SetDirButton() {

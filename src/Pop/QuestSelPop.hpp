@@ -38,6 +38,9 @@ public:
     void play_loop() override;
     void MoveAnim(int dir);
     void SetDirButton();
+    // Where the card's lower edge stands below the frame's centre, once it
+    // has settled: below the last entry shown.
+    double cardBottom() const { return cardBottomTarget_; }
 
     int stageNum = 1;
 
@@ -53,6 +56,16 @@ private:
     std::shared_ptr<ButtonBase> moveLeft_;
     std::shared_ptr<ButtonBase> moveRight_;
     std::shared_ptr<ButtonBase> closeButton_;
+    // The card's foot, raised so that the card ends below its last entry,
+    // and the arrows, kept at the card's middle.
+    std::shared_ptr<rt::DisplayObject> cardFoot_;
+    double footDrawnY_ = 0;
+    double cardBottom_ = 0;
+    double cardBottomTarget_ = 0;
+    double leftArrowDy_ = 0;
+    double rightArrowDy_ = 0;
+    void fitCard(bool settle);
+    void placeCard(double bottom);
     // Lets the deferred tap handler of the background know the pop-up is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,8 @@
 // The quest select's own taps on the real stage map: its entries, arrows and
 // close button are tapped with real pointer events at their tap areas, which
 // the art draws as plain shapes under the names the buttons look for.
+#include <algorithm>
+
 #include "MCScript/SelectFrame.hpp"
 #include "button/ButtonBase.hpp"
 #include "map_fixture.hpp"
@@ -76,6 +78,38 @@ TEST_F(QuestTapTest, TheArrowsSlideToTheNextAndThePreviousStage) {
     EXPECT_EQ(quest().stageNum, 2);
     EXPECT_EQ(pro().GetStageNum(), 2);
     EXPECT_TRUE(quest().visible);
+}
+
+// The card ends a little below the lowest entry it shows, with its arrows
+// at its middle, and follows a move to a stage whose entries differ.
+TEST_F(QuestTapTest, TheCardEndsBelowItsLastEntryAndFollowsAMove) {
+    enterQuietMap(2);
+    auto lowestEntry = [&] {
+        double lowest = -1e9;
+        for (const auto& e : quest().selFrame()->entries())
+            if (e && e->visible) lowest = std::max(lowest, e->getBounds(quest().frame.get()).bottom());
+        return lowest;
+    };
+    auto expectFits = [&](const char* what) {
+        const double bottom = quest().cardBottom();
+        EXPECT_GT(bottom, lowestEntry() + 20) << what << ": the card holds every entry";
+        EXPECT_LT(bottom, lowestEntry() + 130) << what << ": no empty paper below the entries";
+        const rt::Rect foot = quest().frame->getChildByName("_cardFoot")->getBounds(quest().frame.get());
+        EXPECT_NEAR(foot.bottom(), bottom, 30) << what << ": the drawn card ends there";
+        for (const ButtonBase* arrow : {quest().moveLeft(), quest().moveRight()}) {
+            EXPECT_GT(arrow->y, -330) << what;
+            EXPECT_LT(arrow->y, bottom) << what;
+        }
+    };
+    openQuest(1);
+    expectFits("stage 1");
+    const double first = quest().cardBottom();
+
+    tapOn(*quest().moveRight());
+    frames(20);
+    ASSERT_TRUE(entry(5).visible) << "stage 2 was cleared: its AFTER entry shows";
+    expectFits("stage 2");
+    EXPECT_NE(quest().cardBottom(), first) << "the card follows the stage shown";
 }
 
 TEST_F(QuestTapTest, TheCloseButtonClosesTheQuestSelect) {
