@@ -61,7 +61,8 @@ def hall(*names):
 
 
 BACK = ['backdrop', 'wall', 'floor', 'curtains', 'clock', 'poster', 'dressform', 'stand']
-NIGHT = ['backdrop_night', 'wall_night', 'floor_night', 'curtains_night', 'clock', 'poster', 'dressform', 'stand']
+NIGHT = ['backdrop_night', 'wall_night', 'floor_night', 'curtains_night', 'clock', 'poster', 'dressform', 'stand',
+         'night_wash']
 
 
 def singer(tape='x', arm_l='vio_singer_arm_l', mouth='vio_singer_mouth', eyes='vio_singer_eyes'):
