@@ -106,6 +106,7 @@ def write():
     parts.append(piece('gargoyle_glow', GLOW, hand=False))
     # the rain and what it does to the square
     parts.append(piece('gargoyle_wet', WET, hidden=True, hand=False))
+    parts.append(piece('gargoyle_overcast', OVERCAST, hidden=True, hand=False))
     parts.append(piece('gargoyle_rain', rain(150, 1, 0.55), hidden=True, hand=False))
     parts.append(piece('gargoyle_rain_b', rain(150, 2, 0.55), hidden=True, hand=False))
     parts.append(piece('gargoyle_stream', STREAM, hidden=True))
@@ -128,7 +129,7 @@ HEADER = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -75 640 1270" wid
   <filter id="hand" x="-20%" y="-20%" width="140%" height="140%"><feTurbulence baseFrequency=".03" numOctaves="2" seed="4"/><feDisplacementMap in="SourceGraphic" scale="3.5" xChannelSelector="R" yChannelSelector="G"/></filter>
   <linearGradient id="dusk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2e3157"/><stop offset=".45" stop-color="#5a4f78"/><stop offset=".78" stop-color="#c98a7a"/><stop offset="1" stop-color="#efbf86"/></linearGradient>
   <linearGradient id="stormsky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#262a40"/><stop offset="1" stop-color="#5b6278"/></linearGradient>
-  <linearGradient id="wetfade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1c2540" stop-opacity=".35"/><stop offset="1" stop-color="#1c2540" stop-opacity=".5"/></linearGradient>
+  <linearGradient id="wetfade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1c2540" stop-opacity=".55"/><stop offset="1" stop-color="#1c2540" stop-opacity=".62"/></linearGradient>
   <radialGradient id="lamp"><stop offset="0" stop-color="#ffd98a" stop-opacity=".5"/><stop offset="1" stop-color="#ffc66b" stop-opacity="0"/></radialGradient>
   <radialGradient id="window"><stop offset="0" stop-color="#ffe4a0"/><stop offset="1" stop-color="#f0b062"/></radialGradient>
   <mask id="underwing"><rect x="-80" y="-80" width="800" height="1300" fill="#fff"/>
@@ -207,7 +208,8 @@ GLOW = '''<ellipse cx="0" cy="-160" rx="170" ry="190" fill="url(#lamp)" stroke="
 
 WET = '''<rect x="-10" y="596" width="660" height="604" fill="url(#wetfade)" stroke="none" mask="url(#drymask)"/>
 <g fill="#8fa6c4" stroke="none" opacity=".55" mask="url(#drymask)"><ellipse cx="150" cy="860" rx="70" ry="12"/><ellipse cx="480" cy="900" rx="90" ry="14"/><ellipse cx="40" cy="760" rx="34" ry="7"/><ellipse cx="610" cy="820" rx="30" ry="7"/></g>
-<g fill="none" stroke="#c8dcef" stroke-width="2" opacity=".8"><path d="M110 860h50M440 902h60M30 760h24"/></g>'''
+<g fill="none" stroke="#c8dcef" stroke-width="2" opacity=".8" mask="url(#drymask)"><path d="M110 860h50M440 902h60M30 760h24M20 690l30 -2M590 700l30 2M300 830h40M200 990h70M420 1040h50"/></g>
+'''
 
 STREAM = '''<path d="M312 318Q292 360 300 440Q310 560 318 764" fill="none" stroke="#211d33" stroke-width="15"/>
 <path d="M312 318Q292 360 300 440Q310 560 318 764" fill="none" stroke="#9fd0ea" stroke-width="10"/>
@@ -215,14 +217,18 @@ STREAM = '''<path d="M312 318Q292 360 300 440Q310 560 318 764" fill="none" strok
 <g fill="#bfe6f5" stroke-width="2"><path d="M300 756q-20-14-30-2 12 4 30 2z"/><path d="M338 756q20-14 30-2-12 4-30 2z"/><path d="M296 748q-8-18-18-14 6 8 18 14z"/><path d="M342 748q8-18 18-14-6 8-18 14z"/></g>
 <ellipse cx="320" cy="770" rx="34" ry="8" fill="#bfe6f5" stroke-width="2"/>'''
 
-RUNNELS = '''<g fill="none" stroke="#9fd0ea" stroke-width="4"><path d="M70 352Q160 378 268 402"/><path d="M572 352Q480 378 372 402"/></g>
-<g fill="#bfe6f5" stroke-width="1.6"><circle cx="120" cy="364" r="3.5"/><circle cx="200" cy="384" r="3.5"/><circle cx="520" cy="364" r="3.5"/><circle cx="440" cy="384" r="3.5"/></g>'''
+OVERCAST = '''<rect x="-10" y="-80" width="660" height="680" fill="#2a2f48" opacity=".5" stroke="none"/>'''
+
+RUNNELS = '''<g fill="none" stroke="#211d33" stroke-width="8"><path d="M40 324Q120 348 290 380"/><path d="M600 324Q520 348 350 380"/></g>
+<g fill="none" stroke="#9fd0ea" stroke-width="4.5"><path d="M40 324Q120 348 290 380"/><path d="M600 324Q520 348 350 380"/></g>
+<g fill="none" stroke="#9fd0ea" stroke-width="4" opacity="0"><path d="M70 352Q160 378 268 402"/><path d="M572 352Q480 378 372 402"/></g>
+<g fill="#e8fbff" stroke="none"><circle cx="100" cy="341" r="2.5"/><circle cx="190" cy="358" r="2.5"/><circle cx="540" cy="341" r="2.5"/><circle cx="450" cy="358" r="2.5"/></g>'''
 
 STORM = '''<path d="M-10 -80H650V480H-10z" fill="url(#stormsky)" stroke="none"/>
 <path d="M-10 210Q20 150 80 170Q100 110 170 120Q210 70 290 100Q340 60 410 96Q470 70 520 110Q600 90 650 140V300H-10z" fill="#3a405a"/>
 <path d="M-10 300Q60 250 140 280Q220 240 300 276Q380 246 460 282Q540 252 650 290V380H-10z" fill="#4a5170"/>
 <path d="M40 168Q80 150 110 160M230 104Q270 86 300 100M440 96Q480 86 510 100" fill="none" stroke="#6d7494" stroke-width="3"/>
-<path d="M-10 380H650V480H-10z" fill="#5b6278" stroke="none"/>
+<path d="M-10 380H650V600H-10z" fill="#4d5470" stroke="none"/><path d="M-10 470H650V600H-10z" fill="#3d4460" stroke="none"/><path d="M-10 470H650" fill="none"/>
 <path d="M-10 400L-10 360L20 360L20 340L48 320L76 340L76 360L150 360L150 330L178 312L206 330L206 370L260 370L260 352L300 352L300 380L350 380L350 346L372 334L394 346L394 380L450 380L450 360L500 360L500 390L560 390L560 366L600 366L600 396L650 396L650 480H-10z" fill="#3a3550" stroke="none"/>'''
 
 RAINBOW = '''<g fill="none" stroke-width="9" opacity=".55"><path d="M-40 470A360 300 0 0 1 680 470" stroke="#e89a86"/><path d="M-31 470A351 291 0 0 1 671 470" stroke="#efcf86"/><path d="M-22 470A342 282 0 0 1 662 470" stroke="#a9d39a"/><path d="M-13 470A333 273 0 0 1 653 470" stroke="#8ec3d8"/><path d="M-4 470A324 264 0 0 1 644 470" stroke="#a89ccc"/></g>'''
