@@ -134,11 +134,14 @@ ROOM_PIECES.append(piece('deer_door', '''
     <circle cx="133" cy="500" r="3" fill="#211d33" stroke="none"/>
     <path d="M133 502v14" stroke-width="5"/><path d="M133 502v14" stroke="#d9b06a" stroke-width="2"/>
     <circle cx="133" cy="524" r="7" fill="none" stroke-width="5"/><circle cx="133" cy="524" r="7" fill="none" stroke="#d9b06a" stroke-width="2"/>
-    <path d="M36 706v-50q0-30 40-30t40 30v50z" fill="#3a2a25"/>
-    <path d="M42 700v-42q0-24 34-24t34 24v42z" fill="#5b3f33" stroke-width="2.5"/>
-    <path d="M44 642h64" stroke="#b98a4a" stroke-width="4"/>
-    <path d="M66 676l4-8 6 4 6-4 4 8q-10 8-20 0z" fill="#3a2a25" stroke-width="1.5"/>
-    <path d="M68 662q-2 6 2 8M84 662q2 6-2 8M76 658v8" stroke-width="2" fill="none"/>'''))
+    <path d="M32 707v-56q0-32 44-32t44 32v56z" fill="#2a1f22"/>
+    <path d="M39 701v-48q0-26 37-26t37 26v48z" fill="#9a7050" stroke-width="2.5"/>
+    <path d="M100 640q8 16 8 60" stroke="#7a5640" stroke-width="5" fill="none"/>
+    <path d="M40 642h72" stroke="#b98a4a" stroke-width="6"/><path d="M40 642h72" stroke="#e0b872" stroke-width="2"/>
+    <circle cx="46" cy="642" r="3" fill="#e0b872" stroke-width="1.5"/><circle cx="106" cy="642" r="3" fill="#e0b872" stroke-width="1.5"/>
+    <path d="M60 694v-26l8 8h16l8-8v26q-16 8-32 0z" fill="#3a2a25" stroke-width="2"/>
+    <circle cx="70" cy="682" r="2.6" fill="#e8c25a" stroke="none"/><circle cx="82" cy="682" r="2.6" fill="#e8c25a" stroke="none"/>
+    <path d="M76 688v3M70 690q6 4 12 0" stroke="#e8c25a" stroke-width="1.5" fill="none"/>'''))
 
 # The unfaded shape where the portrait hung, its nail, and the curved
 # scratches at its left edge where the antler swept it.
@@ -163,8 +166,41 @@ ROOM_PIECES.append(piece('deer_sideboard', '''
     <circle cx="228" cy="556" r="15" fill="#f3e9d2" stroke-width="2.5"/>
     <path d="M228 556v-10M228 556l7 4" stroke-width="2"/>
     <path d="M338 592q-16-2-14-22q2-14 14-20q12 6 14 20q2 20-14 22z" fill="#8c9a8e"/>
+'''))
+ROOM_PIECES.append(piece('deer_reeds', '''
     <path d="M336 550q-10-40-22-66M340 550q2-44 10-72M344 550q10-30 28-52" fill="none" stroke="#a38a60" stroke-width="2.5"/>
     <path d="M314 484l-6-12M350 478l2-12M372 498l8-8" stroke="#c2a070" stroke-width="4"/>'''))
+
+# Long ago: fresh flowers in the vase, the oil lamp lit, the town's windows
+# lit across the water, and the painter's easel by the window.
+ROOM_PIECES.append(piece('deer_flowers', '''
+    <path d="M336 552q-6-30-20-48M340 552q0-34 4-56M344 552q10-24 26-40" fill="none" stroke-width="6"/>
+    <path d="M336 552q-6-30-20-48M340 552q0-34 4-56M344 552q10-24 26-40" fill="none" stroke="#6f9c78" stroke-width="3"/>
+    <path d="M326 530q-14-4-18-14q14 0 18 14zM350 520q14-8 22-4q-8 10-22 4z" fill="#6f9c78" stroke-width="2"/>
+    <g stroke-width="2.5"><circle cx="314" cy="500" r="12" fill="#e8c25a"/><circle cx="345" cy="490" r="13" fill="#e59a8a"/>
+    <circle cx="372" cy="508" r="11" fill="#f3e9d2"/><circle cx="314" cy="500" r="3" fill="#a8463f"/>
+    <circle cx="345" cy="492" r="3.5" fill="#a8463f"/><circle cx="372" cy="508" r="3" fill="#b98a4a"/></g>''', hidden=True))
+ROOM_PIECES.append(piece('deer_lamp', '''
+    <circle cx="198" cy="540" r="110" fill="url(#deer_glow_grad)" stroke="none"/>
+    <path d="M184 592v-8h28v8z" fill="#b98a4a"/><path d="M188 584q-10-20 10-34q20 14 10 34z" fill="#f6e2a8" opacity=".9"/>
+    <path d="M198 574q-6-8 0-18q6 10 0 18z" fill="#ffcf6a" stroke="none"/>
+    <path d="M186 552h24" stroke-width="3"/>''', hidden=True))
+ROOM_PIECES.append(piece('deer_town_lit', '<g transform="translate(22 0)">' + '''
+    <rect x="503" y="382" width="4" height="5" fill="#ffcf7a" stroke="none"/><rect x="521" y="370" width="4" height="5" fill="#ffcf7a" stroke="none"/>
+    <rect x="546" y="386" width="4" height="5" fill="#ffcf7a" stroke="none"/><rect x="582" y="388" width="4" height="5" fill="#ffcf7a" stroke="none"/>
+    <circle cx="600" cy="418" r="3" fill="#ffcf7a" stroke="none"/>''' + '</g>', hidden=True, filt=False))
+ROOM_PIECES.append(piece('deer_easel', '''
+    <path d="M560 520l-34 290M600 520l36 290M580 520v280" stroke-width="9"/>
+    <path d="M560 520l-34 290M600 520l36 290M580 520v280" stroke="#8a6246" stroke-width="4"/>
+    <path d="M530 680h100" stroke-width="8"/><path d="M530 680h100" stroke="#8a6246" stroke-width="3"/>
+    <path d="M524 540h116v140h-116z" fill="#cdbd9c"/>
+    <path d="M530 546h104v128h-104z" fill="#e9dcc0" stroke="none"/>
+    <path d="M540 560l20 8M600 650l24-6" stroke="#8a7a5c" stroke-width="2"/>
+    <path d="M520 760q30-20 60 0q-10 14-30 12q-24 2-30-12z" fill="#c9a04f"/>
+    <circle cx="538" cy="758" r="4" fill="#a8463f" stroke="none"/><circle cx="552" cy="754" r="4" fill="#3f6f9a" stroke="none"/>
+    <circle cx="566" cy="756" r="4" fill="#e8c25a" stroke="none"/>''', hidden=True))
+ROOM_PIECES.append(piece('deer_past_light', '<rect x="-100" y="-75" width="840" height="1270" fill="#f2b27a" stroke="none" opacity=".07"/>',
+                         hidden=True, filt=False))
 
 # The rug before the sideboard, stitched round its edge.
 ROOM_PIECES.append(piece('deer_rug', '''
@@ -387,10 +423,11 @@ MAN.append(piece('deer_cloth', '''
     <path d="M392 164q53-24 106 0q6 70 0 144q-8 10-18 2q-8 10-20 2q-10 10-22 0q-10 10-22 0q-12 8-22-2q-10 6-18-4q-6-70 2-142z"
       fill="#efe3c6"/>
     <path d="M410 180q-6 60 0 120M446 176q-4 66 0 130M478 180q4 60 0 120" fill="none" stroke="#cdbd9c" stroke-width="3"/>
+    <path d="M398 300q-90 150-172 330" fill="none" stroke="#efe3c6" stroke-width="2"/>
     <circle cx="445" cy="150" r="4.5" fill="#9fb0b8" stroke-width="2"/>'''))
 MAN.append(piece('deer_cloth_falling', '''
-    <path d="M380 300q40-40 110-34q20 40 6 80q-30 20-60 4q-30 20-56-10q-10-20 0-40z" fill="#efe3c6"/>
-    <path d="M400 306q20 20 30 40M446 290q4 30 0 56" fill="none" stroke="#cdbd9c" stroke-width="3"/>''', hidden=True))
+    <path d="M384 262q30-14 62-4q34-8 58 8q-8 40 4 86q-14 8-24 0q-10 10-22 2q-12 10-24 0q-12 8-22-2q-12 6-20-4q8-44-12-86z" fill="#efe3c6"/>
+    <path d="M404 278q-4 36 4 70M446 266q4 40-2 84M484 276q-6 36 2 68" fill="none" stroke="#cdbd9c" stroke-width="3"/>''', hidden=True))
 
 RES_DEFS = HAND.format(seed=17) + '\n' + PATCH
 
