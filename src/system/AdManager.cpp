@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "Appjisha.hpp"
 #include "Main.hpp"
+#include "Zengamen.hpp"
 #include "lib/InterAdMC.hpp"
 #include "quillkit/pop/DefaultVideoLoading.hpp"
 #include "quillkit/utility/Device.hpp"
@@ -356,10 +358,21 @@ void AdManager::useJishaZengamen(double haikeiAlpha) {
     logDebug("useJishaZengamen() @ 背景透明度: " + std::to_string(haikeiAlpha));
     isUseJishaZengamen = true;
     jishaZengamenHaikeiAlpha = haikeiAlpha;
+    if (jishaZengamen_)
+        jishaZengamen_->set_alpha(haikeiAlpha);
+    else
+        buildJishaZengamen();
+}
+
+void AdManager::buildJishaZengamen() {
+    if (!main) return;
+    jishaZengamen_ = Zengamen::create(*main, main->domain, main->appID, MainShori::vNo, lang_);
+    jishaZengamen_->set_alpha(jishaZengamenHaikeiAlpha);
+    jishaZengamen_->setStopCallback([this](int flg) { jishaZengamenClosedCallback(flg); });
 }
 
 bool AdManager::isShownJishaZengamen() const {
-    return false;
+    return jishaZengamen_ && jishaZengamen_->isStart();
 }
 
 void AdManager::showJishaZengamen() {
@@ -368,11 +381,30 @@ void AdManager::showJishaZengamen() {
         logDebug("showJishaZengamen() @ 自社全画面は有効化されていません。");
         return;
     }
+    if (!jishaZengamen_) buildJishaZengamen();
+    closeInterAdMC();
+    closeJishaWall();
+    hideAllAds();
+    ++zengamenCnt;
+    if (jishaZengamen_) jishaZengamen_->_start();
 }
 
 void AdManager::closeJishaZengamen() {
     logDebug("closeJishaZengamen()");
-    logDebug("closeJishaZengamen() @ 自社全画面は作成されていません。");
+    if (!jishaZengamen_) {
+        logDebug("closeJishaZengamen() @ 自社全画面は作成されていません。");
+        return;
+    }
+    // Dropped here: its view is released with it, and the next show builds
+    // a new one.
+    auto ad = std::move(jishaZengamen_);
+    if (ad->isStart()) ad->call_zengamen_stop(0);
+    if (auto* p = ad->parent()) p->removeChild(ad);
+}
+
+void AdManager::jishaZengamenClosedCallback(int flg) {
+    logDebug("jishaZengamenClosedCallback() @ flg: " + std::to_string(flg));
+    unHideAllAds();
 }
 
 void AdManager::useJishaWall(std::shared_ptr<rt::BitmapData> haikei,
@@ -386,7 +418,7 @@ void AdManager::useJishaWall(std::shared_ptr<rt::BitmapData> haikei,
 }
 
 bool AdManager::isShownJishaWall() const {
-    return false;
+    return jishaWall_ && jishaWall_->isStart();
 }
 
 void AdManager::showJishaWall() {
@@ -395,11 +427,31 @@ void AdManager::showJishaWall() {
         logDebug("showJishaWall() @ 自社ウォールは作成されていません。");
         return;
     }
+    if (!jishaWall_ && main) {
+        jishaWall_ = Appjisha::create(*main, main->domain, main->appID, MainShori::vNo, 1, jishaWallHaikei_,
+                                      jishaWallCloseButton_, jishaWallTitle_, lang_);
+        jishaWall_->setStopCallback([this](int flg) { jishaWallClosedCallback(flg); });
+    }
+    closeInterAdMC();
+    closeJishaZengamen();
+    hideAllAds();
+    if (jishaWall_) jishaWall_->_start();
 }
 
 void AdManager::closeJishaWall() {
     logDebug("closeJishaWall()");
-    logDebug("closeJishaWall() @ 自社ウォールは作成されていません。");
+    if (!jishaWall_) {
+        logDebug("closeJishaWall() @ 自社ウォールは作成されていません。");
+        return;
+    }
+    auto wall = std::move(jishaWall_);
+    if (wall->isStart()) wall->call_stop(0);
+    if (auto* p = wall->parent()) p->removeChild(wall);
+}
+
+void AdManager::jishaWallClosedCallback(int flg) {
+    logDebug("jishaWallClosedCallback() @ flg: " + std::to_string(flg));
+    unHideAllAds();
 }
 
 // ---- All ads ------------------------------------------------------------------

@@ -28,7 +28,9 @@ class BaseVideoLoading;
 namespace tovemarsh {
 
 class ApiHelper;
+class Appjisha;
 class BaseInterAdMC;
+class Zengamen;
 
 // The kinds of interstitial.
 struct InterAdType {
@@ -135,6 +137,9 @@ public:
     void showJishaWall();
     void closeJishaWall();
     int zengamenCnt = 0;
+    // The own ads themselves, null while none is built.
+    const std::shared_ptr<Zengamen>& jishaZengamen() const { return jishaZengamen_; }
+    const std::shared_ptr<Appjisha>& jishaWall() const { return jishaWall_; }
 
     // ---- All ads
     void hideAllAds();
@@ -216,6 +221,11 @@ private:
     double jishaZengamenHaikeiAlpha = 0;
     bool isUseJishaWall = false;
     std::shared_ptr<rt::BitmapData> jishaWallHaikei_, jishaWallCloseButton_, jishaWallTitle_;
+    std::shared_ptr<Zengamen> jishaZengamen_;
+    std::shared_ptr<Appjisha> jishaWall_;
+    void buildJishaZengamen();
+    void jishaZengamenClosedCallback(int flg);
+    void jishaWallClosedCallback(int flg);
     std::int64_t lastCMTime = 0;
     int sceneChangeCount = 0;
     std::shared_ptr<BaseInterAdMC> interAdMC_;

@@ -5,6 +5,7 @@ set(TOVEMARSH_API_HOST "api.tovemarsh.example" CACHE STRING "The maker's API hos
 set(TOVEMARSH_PUSH_HOST "push.tovemarsh.example" CACHE STRING "The maker's iOS push host")
 set(TOVEMARSH_PUSH_TOKEN_HOST "token.tovemarsh.example" CACHE STRING "The push-token host")
 set(TOVEMARSH_WEB_HOST "www.tovemarsh.example" CACHE STRING "The maker's web host")
+set(TOVEMARSH_AD_CLICK_HOST "click.adnet.example" CACHE STRING "The outside ad network's click host")
 # The attribution SDK's API key: set it for a release build; empty, the SDK
 # is set up without one.
 set(TOVEMARSH_ATTRIBUTION_KEY "" CACHE STRING "The attribution SDK's API key")
