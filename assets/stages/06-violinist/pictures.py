@@ -135,18 +135,18 @@ def stage6():
     # The tape crossed over the big red lips.
     out.append(card('STAGE_VIOLINIST_1', 330, 344, 2.3, taped, vignette(400, 280)))
     # The rest of the roll on the singer's own wrist, the strip peeled above it.
-    out.append(card('STAGE_VIOLINIST_2', 300, 430, 1.05, peeled, vignette(400, 280)))
+    out.append(card('STAGE_VIOLINIST_2', 285, 455, 1.25, peeled, vignette(400, 280)))
     # The violin's one string left, its faint sound rising off it.
     out.append(card('STAGE_VIOLINIST_3', 524, 500, 1.6, peeled + SOUND, vignette(400, 280)))
     # The closing tableau: the singer listens, hand on heart, the violinist
     # plays its last stroke, the protagonist listens in the aisle.
     listen = hall(*BACK) + ink('<ellipse cx="430" cy="520" rx="200" ry="170" fill="url(#pic_hush)" stroke="none"/>') + \
         violinist() + SOUND + singer('peeled', eyes='vio_singer_eyes_closed') + front + robo(95, 800)
-    out.append(card('RESULT_VIOLINIST', 340, 520, 0.62, listen, vignette(400, 280, 0.35)))
+    out.append(card('RESULT_VIOLINIST', 330, 480, 0.55, listen, vignette(400, 280, 0.35)))
     # That night: the lights down, the tape off, the two of them alone.
     night = hall(*NIGHT) + ink(use(H + 'vio_moon')) + violinist('vio_violin_eyes_open', 'translate(-14 64) rotate(-8 592 552)') + \
         singer('', mouth='vio_singer_mouth_open') + hall('footlights_off', 'chairs')
-    out.append(card('AFTER_VIOLINIST', 410, 460, 0.75, night, vignette(400, 280, 0.3)))
+    out.append(card('AFTER_VIOLINIST', 400, 430, 0.68, night, vignette(400, 280, 0.3)))
     # The map's emblem: the taped lips beside the violin's scroll.
     out.append(picture('SELECT_BMP_6', 104, 104, 420, 400, 0.3, taped, vignette(104, 104, 0.3)))
     return defs, ''.join(out)
