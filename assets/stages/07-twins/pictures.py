@@ -86,10 +86,42 @@ def card(name, cx, cy, scale, content, strength=0.45):
     return picture(name, 400, 280, cx, cy, scale, content, vignette(400, 280, strength))
 
 
-# The twin curled up asleep inside the rabbit's open back, for the third card.
-INSIDE = ('<g %s><path d="M226 520q44-30 88 0q12 40-6 70h-76q-18-30-6-70z" fill="#6e4038"/>'
-          '<path d="M232 524q38-20 76 0" fill="none" stroke="#b98a4a" stroke-width="5" stroke-dasharray="3 2"/>'
-          '</g>' % INK)
+# The rabbit from behind, for the third card: the back of its head and ears,
+# its key, and the zip down its back opened on the twin asleep inside.
+PATCH = ('<path d="M0 0C-4-12-17-12-14-2-13 2-6 1-6 1-13 4-8 13 0 4 8 13 13 4 6 1 6 1 13 2 14-2 17-12 4-12 0 0z" '
+         'fill="#7fd6c8" stroke-width="1.8"/>')
+FELT, SHADE, TWIN, TWIN_SHADE = '#c98a78', '#a86c5e', '#d2b066', '#ab8a4a'
+BACKVIEW = ink(
+    '<path d="M232 594q-18-44 4-80q34-20 68 0q22 36 4 80z" fill="%s"/>' % FELT,
+    '<path d="M232 594q-18-44 4-80q10-6 20-8q-24 40-4 88z" fill="%s" stroke="none"/>' % SHADE,
+    '<path d="M232 594q-18-44 4-80q34-20 68 0q22 36 4 80z" fill="none"/>',
+    '<path d="M318 552h16" stroke-width="6"/><path d="M318 552h16" stroke="#b98a4a" stroke-width="3"/>',
+    '<path d="M334 552q6-18 14-10q6 10-14 10q6 18 14 10q6-10-14-10z" fill="#d9b070" stroke-width="2.5"/>',
+    '<path d="M270 506q-42 36 0 80q42-44 0-80z" fill="#3a2230"/>',
+    '<g transform="translate(270 548) scale(.62) translate(-270 -470)">'
+    '<circle cx="270" cy="470" r="40" fill="%s"/>'
+    '<path d="M292 440q18 18 12 44q-8 22-30 26q24-20 18-70z" fill="%s" stroke="none"/>'
+    '<circle cx="270" cy="470" r="40" fill="none"/>'
+    '<path d="M249 467q7 5 14 0M277 467q7 5 14 0" fill="none" stroke-width="3.5"/>'
+    '<ellipse cx="270" cy="486" rx="18" ry="12" fill="#f2dfb4" stroke-width="2"/>'
+    '<path d="M266 480h8l-4 5z" fill="#211d33" stroke-width="1.5"/></g>' % (TWIN, TWIN_SHADE),
+    '<path d="M270 506q-42 36 0 80" fill="none" stroke="#b98a4a" stroke-width="5"/>'
+    '<path d="M270 506q42 36 0 80" fill="none" stroke="#b98a4a" stroke-width="5"/>'
+    '<path d="M270 506q-42 36 0 80M270 506q42 36 0 80" fill="none" stroke="#211d33" stroke-width="1.4" '
+    'stroke-dasharray="2 3"/>',
+    '<path d="M266 584l8 0 2 18-12 0z" fill="#d9b070" stroke-width="2.5"/><circle cx="270" cy="597" r="2.5" '
+    'fill="#211d33" stroke="none"/>',
+    '<path d="M238 528q-16 14-16 38" stroke-width="17" fill="none"/><path d="M238 528q-16 14-16 38" stroke="%s" '
+    'stroke-width="11" fill="none"/><path d="M300 528q16 14 16 38" stroke-width="17" fill="none"/>'
+    '<path d="M300 528q16 14 16 38" stroke="%s" stroke-width="11" fill="none"/>' % (FELT, FELT),
+    '<g transform="rotate(-14 250 430)"><ellipse cx="250" cy="396" rx="13" ry="40" fill="%s"/></g>'
+    '<g transform="rotate(12 290 430)"><ellipse cx="290" cy="396" rx="13" ry="40" fill="%s"/></g>' % (FELT, FELT),
+    '<g transform="translate(244 404) rotate(10) scale(1.1)">%s</g>' % PATCH,
+    '<circle cx="270" cy="470" r="40" fill="%s"/>' % FELT,
+    '<path d="M250 440q-18 18-12 44q8 22 30 26q-24-20-18-70z" fill="%s" stroke="none"/>' % SHADE,
+    '<circle cx="270" cy="470" r="40" fill="none"/>',
+    '<path d="M270 432v74" stroke="%s" stroke-width="2" stroke-dasharray="3 3"/>' % SHADE,
+    '<path d="M292 446q8 8 8 18" stroke="#fff8ea" stroke-width="2" fill="none" opacity=".6"/>')
 
 
 def stage7():
@@ -107,11 +139,8 @@ def stage7():
     out.append(card('STAGE_TWINS_2_3', 420, 250, 1.45, now + ink(
         use(A + 'twins_drop', 'translate(0 300)'), use(A + 'twins_drop', 'translate(0 380)'))))
     # The rabbit seen from behind: the zip open, the twin asleep inside.
-    back = room() + ink(use(T + 'twins_toy_key', 'translate(540 0) scale(-1 1)')) + \
-        '<g transform="translate(540 0) scale(-1 1)">%s</g>' % (
-            ink(use(T + 'twins_toy_body')) + INSIDE +
-            twin(-150, -20) + ink(use(T + 'twins_toy_arms'), use(T + 'twins_toy_head')))
-    out.append(card('STAGE_TWINS_3', 270, 500, 1.8, back, 0.35))
+    back = room() + BACKVIEW
+    out.append(card('STAGE_TWINS_3', 272, 500, 1.45, back, 0.35))
     # The closing tableau: the twins side by side, the protagonist beside them.
     pair = room() + twin() + toy(eyes='eyes_glad') + robo(120, 720)
     out.append(card('RESULT_TWINS', 300, 520, 0.95, pair, 0.35))
