@@ -80,7 +80,7 @@ def singer(tape='x', arm_l='vio_singer_arm_l', mouth='vio_singer_mouth', eyes='v
 def violinist(eyes='vio_violin_eyes', bow=''):
     p = lambda n, t='': use(P + n, t)
     return ink(p('vio_violin_shadow'), p('vio_violin_stool'), p('vio_violin_body'), p('vio_violin_head'), p(eyes),
-               p('vio_violin_bow', bow))
+               p('vio_violin_arm'), p('vio_violin_bow', bow))
 
 
 def robo(x, y):
@@ -144,7 +144,7 @@ def stage6():
         violinist() + SOUND + singer('peeled', eyes='vio_singer_eyes_closed') + front + robo(95, 800)
     out.append(card('RESULT_VIOLINIST', 330, 480, 0.55, listen, vignette(400, 280, 0.35)))
     # That night: the lights down, the tape off, the two of them alone.
-    night = hall(*NIGHT) + ink(use(H + 'vio_moon')) + violinist('vio_violin_eyes_open', 'translate(-14 64) rotate(-8 592 552)') + \
+    night = hall(*NIGHT) + ink(use(H + 'vio_moon')) + violinist('vio_violin_eyes_open', 'rotate(-80 592 552)') + \
         singer('', mouth='vio_singer_mouth_open') + hall('footlights_off', 'chairs')
     out.append(card('AFTER_VIOLINIST', 400, 430, 0.68, night, vignette(400, 280, 0.3)))
     # The map's emblem: the taped lips beside the violin's scroll.
