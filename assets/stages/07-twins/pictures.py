@@ -49,7 +49,8 @@ BACK = ['wall', 'sky', 'window', 'ceiling', 'shelf', 'door', 'floor', 'rug', 'ch
 
 def room(chair_r='chair_r', night=False):
     names = BACK + [chair_r, 'near'] + (['night'] if night else ['glow'])
-    return ink(*(use(A + 'twins_' + n) for n in names))
+    rain = '<g clip-path="url(#pic_glass)">%s</g>' % use(A + 'twins_rain', 'translate(0 -20)')
+    return ink(use(A + 'twins_wall'), use(A + 'twins_sky'), rain, *(use(A + 'twins_' + n) for n in names[2:]))
 
 
 def toy(eyes='eyes', mouth='mouth', tears=False, dx=0, dy=0):
@@ -125,7 +126,8 @@ BACKVIEW = ink(
 
 
 def stage7():
-    defs = ('<radialGradient id="pic_vignette" r=".75"><stop offset=".55" stop-color="#211d33" stop-opacity="0"/>'
+    defs = ('<clipPath id="pic_glass"><circle cx="190" cy="360" r="78"/></clipPath>\n'
+            '<radialGradient id="pic_vignette" r=".75"><stop offset=".55" stop-color="#211d33" stop-opacity="0"/>'
             '<stop offset="1" stop-color="#211d33" stop-opacity=".9"/></radialGradient>\n' +
             borrow('stages/07-twins/attic.svg', A) + borrow('stages/07-twins/twins.svg', T) +
             borrow('cast/robo_1.svg', R))
