@@ -152,8 +152,8 @@ def pictures():
     out.append(card('STAGE_CATS_1', 196, 444, 1.9, now))
     # The stock crate at the back door: the day's coin going in, the
     # morning's tin waiting beside it.
-    crate = shop(*BACK) + shop(*COUNTER) + coin(586, 612, 1.3, -20) + \
-        ink('<path d="M586 590v-24M576 596l-8-10M596 596l8-10" stroke="#f3e9d2" stroke-width="2.5"/>') + \
+    crate = shop(*BACK) + shop(*COUNTER) + coin(584, 606, 1.6) + \
+        ink('<path d="M570 574v-18M584 568v-24M598 574v-18" stroke="#f3e9d2" stroke-width="2.5" opacity=".8"/>') + \
         tin(512, 706, 1.1) + shop('cats_glow')
     out.append(card('STAGE_CATS_2', 566, 640, 1.8, crate))
     # The beckoning cat holding the chipped coin up to its eye.
@@ -163,11 +163,12 @@ def pictures():
     tea = shop(*BACK) + lucky('pour') + shop(*COUNTER) + ink(use(C + 'cats_hat_on_counter'), use(C + 'cats_shady_sit'),
                                                            use(C + 'cats_shady_sit_eyes_closed')) + \
         coin(300, 542, 0.8) + shop('cats_glow')
-    out.append(card('RESULT_CATS', 320, 560, 0.95, tea, 0.35))
+    out.append(card('RESULT_CATS', 300, 560, 0.8, tea, 0.35))
     # The evening the whale left: the shelves full, the whale beyond the
     # doorway, the shady cat with its one coin.
-    past = shop(*PAST) + shady() + lucky() + shop(*COUNTER) + coin(160, 598, 0.9) + shop('cats_glow')
-    out.append(card('AFTER_CATS', 220, 500, 0.95, past, 0.3))
+    past = shop(*PAST) + shady(transform='translate(84 0)') + lucky() + shop(*COUNTER) + coin(244, 598, 0.9) + \
+        shop('cats_glow')
+    out.append(card('AFTER_CATS', 250, 520, 0.8, past, 0.3))
     # The map's emblem: the beckoning cat and the coin.
     out.append(picture('SELECT_BMP_5', 104, 104, 330, 470, 0.62, held, vignette(104, 104, 0.3)))
     return defs, ''.join(out)
