@@ -50,9 +50,14 @@ def wallpaper():
     out.append('<path d="M520 60q30 40 10 90q40-30 70-10q-10-50 40-80z" fill="#455c57" stroke="none" opacity=".6"/>')
     out.append('<path d="M470 60L740 60L740 700L170 700z" fill="url(#deer_dusklight)" stroke="none"/>')
     # Cornice and picture rail.
-    out.append('<rect x="-100" y="-75" width="840" height="118" fill="#2c2430" stroke="none"/>')
-    for x in range(-100, 740, 64):
-        out.append('<path d="M%d 43v-70" stroke="#3a3040" stroke-width="10"/>' % (x + 30))
+    # The ceiling's boards, and a beam across them.
+    out.append('<rect x="-100" y="-75" width="840" height="118" fill="#3a3040" stroke="none"/>')
+    for x in range(-100, 740, 48):
+        out.append('<path d="M%d -75v118" stroke="#2c2430" stroke-width="3"/>' % x)
+        out.append('<path d="M%d -75v118" stroke="#4a3c48" stroke-width="2" opacity=".7"/>' % (x + 6))
+    out.append('<path d="M-100 -30h840v26h-840z" fill="#5b3f33"/>')
+    out.append('<path d="M-100 -26h840" stroke="#7c5843" stroke-width="3"/>')
+    out.append('<path d="M-100 22h840v21h-840z" fill="#2c2430" stroke="none" opacity=".6"/>')
     out.append('<path d="M-100 42h840v20h-840z" fill="#6b4a38"/>')
     out.append('<path d="M-100 58h840" stroke="#8a6246" stroke-width="4"/>')
     out.append('<path d="M-100 118h840" stroke="#3d322f" stroke-width="6"/>')
@@ -514,7 +519,7 @@ def pictures():
     now = room(*BACK) + deer + res('deer_fallen') + robo(560, 800) + room('deer_glow', 'deer_near')
     out = [
         # The cat flap at the foot of the locked door, the key in the lock above.
-        picture('STAGE_DEER_1', 400, 280, 92, 590, 1.45, now),
+        picture('STAGE_DEER_1', 400, 280, 96, 632, 1.5, now),
         # The right antler's tip, gold from the frame, beside the scratches.
         picture('STAGE_DEER_2', 400, 280, 352, 236, 1.55, now),
     ]
@@ -526,12 +531,12 @@ def pictures():
     end = (room(*BACK) + res('deer_plaque', 'deer_neck', 'deer_patch') + turned +
            res('deer_lean', 'deer_lean_face', 'deer_lean_mouth', 'deer_tray', 'deer_tray_glass') + robo(120, 800, False) +
            room('deer_glow'))
-    out.append(picture('RESULT_DEER', 400, 280, 320, 480, 0.6, end, .35))
+    out.append(picture('RESULT_DEER', 400, 280, 312, 452, 0.55, end, .35))
     # Long ago: the portrait under its cloth beside the deer, the painter below.
-    past = (room(*[b for b in BACK if b != 'deer_mark']) +
+    past = (room(*[b for b in BACK if b != 'deer_mark'], 'deer_town_lit', 'deer_flowers', 'deer_lamp', 'deer_easel') +
             res('deer_plaque', 'deer_neck', 'deer_antlers', 'deer_head', 'deer_eyes', 'deer_mouth', 'deer_cloth') +
             res('deer_man_shadow', 'deer_man_body', 'deer_man_arm', 'deer_man_brush_arm', 'deer_man_head',
-                'deer_man_eyes', 'deer_man_mouth'))
+                'deer_man_eyes', 'deer_man_mouth') + room('deer_past_light'))
     out.append(picture('AFTER_DEER', 400, 280, 300, 450, 0.62, past, .35))
     # The map's emblem: the deer on its shield.
     out.append(picture('SELECT_BMP_3', 104, 104, 290, 330, 0.29, room('deer_wall') + deer, .3))
