@@ -315,18 +315,23 @@ def portrait(eyes='front'):
 
 
 def portrait_face(eyes):
-    look = {'front': (0, 0), 'side': (-2.6, 0)}[eyes]
-    dx = look[0]
-    return '''
-    <ellipse cx="48" cy="60" rx="17" ry="21" fill="#ecd7bd" stroke-width="2.5"/>
-    <path d="M31 56q2-18 17-20q15 2 17 20q-6-12-17-13q-11 1-17 13z" fill="#4a3630" stroke-width="2"/>
+    if eyes == 'closed':
+        seeing = '''
+    <path d="M37 61q5 3 10 0M49 61q5 3 10 0" fill="none" stroke-width="1.8"/>'''
+    else:
+        dx = {'front': 0, 'side': -2.6}[eyes]
+        seeing = '''
     <ellipse cx="42" cy="60" rx="5" ry="3.6" fill="#fbf6ea" stroke-width="1.2"/>
     <ellipse cx="54" cy="60" rx="5" ry="3.6" fill="#fbf6ea" stroke-width="1.2"/>
     <circle cx="%g" cy="60" r="2.8" fill="#211d33" stroke="none"/>
-    <circle cx="%g" cy="60" r="2.8" fill="#211d33" stroke="none"/>
+    <circle cx="%g" cy="60" r="2.8" fill="#211d33" stroke="none"/>''' % (42 + dx, 54 + dx)
+    return '''
+    <ellipse cx="48" cy="60" rx="17" ry="21" fill="#ecd7bd" stroke-width="2.5"/>
+    <path d="M31 56q2-18 17-20q15 2 17 20q-6-12-17-13q-11 1-17 13z" fill="#4a3630" stroke-width="2"/>
+''' + seeing + '''
     <path d="M37 53q4-2 8 0M51 53q4-2 8 0" fill="none" stroke-width="1.5"/>
     <ellipse cx="39" cy="68" rx="4" ry="2.4" fill="#e59a8a" stroke="none" opacity=".6"/>
-    <ellipse cx="57" cy="68" rx="4" ry="2.4" fill="#e59a8a" stroke="none" opacity=".6"/>''' % (42 + dx, 54 + dx)
+    <ellipse cx="57" cy="68" rx="4" ry="2.4" fill="#e59a8a" stroke="none" opacity=".6"/>'''
 
 
 FRAME = []
@@ -337,6 +342,8 @@ LEAN = 'translate(402 572)'
 FRAME.append(piece('deer_portrait', '<g transform="%s">%s</g>' % (WALL, portrait())))
 FRAME.append(piece('deer_portrait_face', '<g transform="%s">%s</g>' % (WALL, portrait_face('front')), filt=False))
 FRAME.append(piece('deer_portrait_face_side', '<g transform="%s">%s</g>' % (WALL, portrait_face('side')),
+                   hidden=True, filt=False))
+FRAME.append(piece('deer_portrait_face_closed', '<g transform="%s">%s</g>' % (WALL, portrait_face('closed')),
                    hidden=True, filt=False))
 FRAME.append(piece('deer_portrait_mouth', '<g transform="%s"><path d="M44 73q4 2 8 0" fill="none" stroke-width="2"/></g>'
                    % WALL, filt=False))
@@ -349,6 +356,8 @@ FRAME.append(piece('deer_lean', '''
     <g transform="%s">%s<use href="#deer_patch_shape" transform="translate(84 118) rotate(-30) scale(.7)"/></g>'''
                    % (LEAN, portrait())))
 FRAME.append(piece('deer_lean_face', '<g transform="%s">%s</g>' % (LEAN, portrait_face('side')), filt=False))
+FRAME.append(piece('deer_lean_face_closed', '<g transform="%s">%s</g>' % (LEAN, portrait_face('closed')),
+                   hidden=True, filt=False))
 FRAME.append(piece('deer_lean_mouth', '<g transform="%s"><path d="M44 73q4 2 8 0" fill="none" stroke-width="2"/></g>'
                    % LEAN, filt=False))
 FRAME.append(piece('deer_lean_mouth_open', '<g transform="%s"><ellipse cx="48" cy="73" rx="3.5" ry="2.6" '
