@@ -74,6 +74,14 @@ def paving():
                     moss.append('<path d="M%.1f %.1f q%.1f -%.1f %.1f 0 q%.1f -%.1f %.1f 0" fill="#6f8a4e" stroke="#3f5a3a" stroke-width="1.2"/>'
                                 % (mx, y + h, h * .25, h * .35, h * .5, h * .2, h * .25, h * .4))
             x += sw
+    # where people stood and waited, pairs of shallow dips polished by their feet
+    for fx, fy, k in [(112, 668, .8), (176, 700, 1), (226, 660, .7), (140, 748, 1.1), (214, 752, .9),
+                      (414, 664, .8), (470, 706, 1), (528, 668, .7), (430, 752, 1.1), (506, 756, .9)]:
+        k *= 1.5
+        for dx in (-8 * k, 8 * k):
+            worn.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#d3cab8" stroke="none"/>'
+                        '<path d="M%.1f %.1f q%.1f -%.1f %.1f 0" fill="none" stroke="#7d735f" stroke-width="1.8"/>'
+                        % (fx + dx, fy, 5.5 * k, 4 * k, fx + dx - 5 * k, fy - 0.5 * k, 5 * k, 4.6 * k, 10 * k))
     return ''.join(out), ''.join(moss), ''.join(worn)
 
 
