@@ -153,6 +153,7 @@ std::shared_ptr<Server> makeMakerServer() {
     server->add("/ikou_ver2/save_check.php", [transfer](const Request& r) { return transfer->confirm(r); });
     server->add("/ikou_ver2/save_comp.php", [transfer](const Request& r) { return transfer->done(r); });
     addMakerRoutes(*server);
+    addPageRoutes(*server);
     return server;
 }
 

@@ -47,6 +47,8 @@ private:
 std::shared_ptr<Server> makeMakerServer();
 // The routes of the ad, analytics, attribution and push services.
 void addMakerRoutes(Server& server);
+// The maker's own-ad pages: the app wall and the full-screen ad.
+void addPageRoutes(Server& server);
 
 // Splits a request's URL and body into the stand-in's form.
 Request toRequest(const rt::HttpRequest& request);

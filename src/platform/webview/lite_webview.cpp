@@ -312,7 +312,7 @@ public:
             if (const auto* g = fonts_->glyph(rt::kDefaultFontFamily, size, f->bold, c); g && g->width > 0)
                 canvas->drawCoverage(g->coverage.data(), g->width, g->height, g->width,
                                      static_cast<int>(std::lround(pen * zoom_)) + g->bearingX,
-                                     static_cast<int>(std::lround(baseline)) - g->bearingY, rgb, state);
+                                     static_cast<int>(std::lround(baseline)) + g->bearingY, rgb, state);
             pen += fonts_->advance(rt::kDefaultFontFamily, f->size, f->bold, c);
         }
         if (f->underline)
