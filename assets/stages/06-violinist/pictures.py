@@ -73,7 +73,7 @@ def singer(tape='x', arm_l='vio_singer_arm_l', mouth='vio_singer_mouth', eyes='v
     if tape == 'x':
         parts += [p('vio_tape_b'), p('vio_tape_a')]
     elif tape == 'peeled':
-        parts += [p('vio_tape_b', 'rotate(62 280 330)'), p('vio_tape_a')]
+        parts += [p('vio_tape_b_hang'), p('vio_tape_a')]
     return ink(*parts)
 
 
