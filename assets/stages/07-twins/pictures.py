@@ -44,7 +44,7 @@ def ink(*parts, transform=''):
 
 
 A, T, R = 'pa_', 'pt_', 'pr_'
-BACK = ['wall', 'sky', 'window', 'ceiling', 'shelf', 'door', 'floor', 'rug', 'chair_l']
+BACK = ['wall', 'sky', 'window', 'drawing', 'ceiling', 'shelf', 'door', 'floor', 'rug', 'chair_l']
 
 
 def room(chair_r='chair_r', night=False):
