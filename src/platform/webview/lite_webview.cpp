@@ -500,7 +500,7 @@ private:
         state.clip = {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())};
         if (!clips_.empty()) {
             const rt::Rect& c = clips_.back();
-            rt::Rect r{c.x * zoom_, (c.y - scroll_) * zoom_, c.width * zoom_, c.height * zoom_};
+            rt::Rect r{c.x * zoom_, c.y * zoom_, c.width * zoom_, c.height * zoom_};
             double x0 = std::max(state.clip.x, r.x), y0 = std::max(state.clip.y, r.y);
             double x1 = std::min(state.clip.right(), r.right()),
                    y1 = std::min(state.clip.bottom(), r.bottom());
@@ -541,7 +541,7 @@ private:
         canvas.clear(0xffffffffu);
         if (!doc_) return;
         clips_.clear();
-        litehtml::position clip(0, static_cast<int>(scroll_), cssWidth(), cssHeight());
+        litehtml::position clip(0, 0, cssWidth(), cssHeight());
         doc_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, -static_cast<int>(scroll_), &clip);
     }
 
