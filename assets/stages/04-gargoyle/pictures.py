@@ -139,7 +139,7 @@ def pieces():
     # The rain cloud coming over the marsh, the veil of rain under it.
     out.append(card('STAGE_GARGOYLE_1', 506, 252, 1.5, dusk))
     # The stones under the left wing, worn round where the moss never grew.
-    out.append(card('STAGE_GARGOYLE_2', 176, 604, 1.1, dusk))
+    out.append(card('STAGE_GARGOYLE_2', 320, 584, 0.7, dusk))
     # In the rain: the wings' grooves, the mouth pouring, the stream in the drain.
     out.append(card('STAGE_GARGOYLE_3', 320, 470, 0.56, wet + rain))
     # The closing tableau: the protagonist dry under the wing in the rain.
