@@ -134,24 +134,24 @@ def stage7():
     now = room() + toy(mouth='mouth_sad', tears=True)
     out = []
     # The empty chair beside the crying rabbit, its cushion stained.
-    out.append(card('STAGE_TWINS_1', 360, 540, 1.6, now))
+    out.append(card('STAGE_TWINS_1', 352, 520, 1.3, now))
     # The three ways out: the door's high knob, the window's latch, the hole.
-    out.append(card('STAGE_TWINS_2', 580, 420, 1.5, now))
+    out.append(card('STAGE_TWINS_2', 470, 505, 0.75, now))
     out.append(card('STAGE_TWINS_2_2', 190, 370, 1.55, now))
-    out.append(card('STAGE_TWINS_2_3', 420, 250, 1.45, now + ink(
+    out.append(card('STAGE_TWINS_2_3', 420, 238, 1.45, now + ink(
         use(A + 'twins_drop', 'translate(0 300)'), use(A + 'twins_drop', 'translate(0 380)'))))
     # The rabbit seen from behind: the zip open, the twin asleep inside.
     back = room() + BACKVIEW
     out.append(card('STAGE_TWINS_3', 272, 500, 1.45, back, 0.35))
     # The closing tableau: the twins side by side, the protagonist beside them.
     pair = room() + twin() + toy(eyes='eyes_glad') + robo(120, 720)
-    out.append(card('RESULT_TWINS', 300, 520, 0.95, pair, 0.35))
+    out.append(card('RESULT_TWINS', 322, 525, 0.8, pair, 0.35))
     # The rainy night: the rabbit awake beside its twin under the drip.
     night = room(night=True) + twin() + toy(mouth='mouth_open', dx=0, dy=0) + ink(
         use(A + 'twins_drop', 'translate(0 260)'), use(A + 'twins_drop', 'translate(0 420)'))
-    out.append(card('AFTER_TWINS', 330, 420, 0.95, night, 0.3))
+    out.append(card('AFTER_TWINS', 330, 470, 0.95, night, 0.3))
     # The map's emblem: the two on their chairs.
-    out.append(picture('SELECT_BMP_7', 104, 104, 345, 520, 0.42, room() + twin() + toy(eyes='eyes_glad'),
+    out.append(picture('SELECT_BMP_7', 104, 104, 340, 450, 0.27, room() + twin() + toy(eyes='eyes_glad'),
                        vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
