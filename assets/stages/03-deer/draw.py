@@ -200,7 +200,9 @@ ROOM_PIECES.append(piece('deer_easel', '''
     <path d="M530 680h100" stroke-width="8"/><path d="M530 680h100" stroke="#8a6246" stroke-width="3"/>
     <path d="M524 540h116v140h-116z" fill="#cdbd9c"/>
     <path d="M530 546h104v128h-104z" fill="#e9dcc0" stroke="none"/>
-    <path d="M540 560l20 8M600 650l24-6" stroke="#8a7a5c" stroke-width="2"/>
+    <ellipse cx="582" cy="592" rx="16" ry="20" fill="none" stroke="#8a7a5c" stroke-width="1.8"/>
+    <path d="M568 580q14-22 30 0M566 668q4-36 16-44q16 6 18 44M548 668q10-28 34-34q26 6 32 34" fill="none" stroke="#8a7a5c" stroke-width="1.8"/>
+    <path d="M562 570q20-18 40 0" fill="none" stroke="#8a7a5c" stroke-width="3" opacity=".5"/>
     <path d="M520 760q30-20 60 0q-10 14-30 12q-24 2-30-12z" fill="#c9a04f"/>
     <circle cx="538" cy="758" r="4" fill="#a8463f" stroke="none"/><circle cx="552" cy="754" r="4" fill="#3f6f9a" stroke="none"/>
     <circle cx="566" cy="756" r="4" fill="#e8c25a" stroke="none"/>''', hidden=True))
