@@ -127,6 +127,7 @@ ROOM_PIECES.append(piece('deer_curtains', '<g transform="translate(22 0)">' + ''
 
 # The door, the key in its lock, and the cat flap at its foot.
 ROOM_PIECES.append(piece('deer_door', '''
+    <path d="M-20 708h192l-8 10h-176z" fill="#211d33" opacity=".3" stroke="none"/>
     <path d="M-14 236h180v474h-14v-456h-152v456h-14z" fill="#6b4a38"/>
     <path d="M0 254h152v452h-152z" fill="#7a5640"/>
     <path d="M120 254h32v452h-32z" fill="#6b4a38" stroke="none"/>
@@ -160,6 +161,7 @@ ROOM_PIECES.append(piece('deer_mark', '''
 
 # The low sideboard with its clock and a vase of dried reeds.
 ROOM_PIECES.append(piece('deer_sideboard', '''
+    <path d="M160 710h250l-14 18h-222z" fill="#211d33" opacity=".35" stroke="none"/>
     <path d="M176 604h214v106h-214z" fill="#5b3f33"/>
     <path d="M168 592h230v16h-230z" fill="#7c5843"/>
     <path d="M283 612v92" stroke-width="2.5"/>
@@ -195,6 +197,7 @@ ROOM_PIECES.append(piece('deer_town_lit', '<g transform="translate(22 0)">' + ''
     <rect x="546" y="386" width="4" height="5" fill="#ffcf7a" stroke="none"/><rect x="582" y="388" width="4" height="5" fill="#ffcf7a" stroke="none"/>
     <circle cx="600" cy="418" r="3" fill="#ffcf7a" stroke="none"/>''' + '</g>', hidden=True, filt=False))
 ROOM_PIECES.append(piece('deer_easel', '''
+    <ellipse cx="582" cy="808" rx="70" ry="9" fill="#211d33" opacity=".4" stroke="none"/>
     <path d="M560 520l-34 290M600 520l36 290M580 520v280" stroke-width="9"/>
     <path d="M560 520l-34 290M600 520l36 290M580 520v280" stroke="#8a6246" stroke-width="4"/>
     <path d="M530 680h100" stroke-width="8"/><path d="M530 680h100" stroke="#8a6246" stroke-width="3"/>
@@ -506,8 +509,8 @@ def robo(x, y, mirror=True):
 
 
 TURN = 'translate(290 452) rotate(14) scale(.92 1) translate(-290 -452)'
-BACK = ['deer_wall', 'deer_view', 'deer_window', 'deer_curtains', 'deer_door', 'deer_mark', 'deer_sideboard',
-        'deer_floor', 'deer_rug']
+BACK = ['deer_wall', 'deer_floor', 'deer_view', 'deer_window', 'deer_curtains', 'deer_door', 'deer_mark',
+        'deer_sideboard', 'deer_reeds', 'deer_rug']
 
 
 def picture(name, width, height, cx, cy, scale, content, shade=.45):
@@ -544,7 +547,7 @@ def pictures():
            room('deer_glow'))
     out.append(picture('RESULT_DEER', 400, 280, 312, 452, 0.55, end, .35))
     # Long ago: the portrait under its cloth beside the deer, the painter below.
-    past = (room(*[b for b in BACK if b != 'deer_mark'], 'deer_town_lit', 'deer_flowers', 'deer_lamp', 'deer_easel') +
+    past = (room(*[b for b in BACK if b not in ('deer_mark', 'deer_reeds')], 'deer_town_lit', 'deer_flowers', 'deer_lamp', 'deer_easel') +
             res('deer_plaque', 'deer_neck', 'deer_antlers', 'deer_head', 'deer_eyes', 'deer_mouth', 'deer_cloth') +
             res('deer_man_shadow', 'deer_man_body', 'deer_man_arm', 'deer_man_brush_arm', 'deer_man_head',
                 'deer_man_eyes', 'deer_man_mouth') + room('deer_past_light'))
