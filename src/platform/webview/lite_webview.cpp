@@ -385,6 +385,20 @@ public:
             fill(*canvas, r, rgb, s.color.alpha / 255.0, 0);
         };
         const double x = p.x, y = p.y, w = p.width, h = p.height;
+        const auto& t = b.top;
+        auto same = [](const litehtml::web_color& a, const litehtml::web_color& c) {
+            return a.red == c.red && a.green == c.green && a.blue == c.blue && a.alpha == c.alpha;
+        };
+        const bool even = t.width > 0 && b.left.width == t.width && b.right.width == t.width &&
+                          b.bottom.width == t.width && same(b.left.color, t.color) &&
+                          same(b.right.color, t.color) && same(b.bottom.color, t.color) &&
+                          t.style != litehtml::border_style_none && t.style != litehtml::border_style_hidden;
+        if (even && b.radius.top_left_x > 0) {
+            const std::uint32_t rgb = static_cast<std::uint32_t>(t.color.red) << 16 |
+                                      static_cast<std::uint32_t>(t.color.green) << 8 | t.color.blue;
+            ring(*canvas, {x, y, w, h}, t.width, b.radius.top_left_x, rgb, t.color.alpha / 255.0);
+            return;
+        }
         side(b.top, {x, y, w, static_cast<double>(b.top.width)});
         side(b.bottom, {x, y + h - b.bottom.width, w, static_cast<double>(b.bottom.width)});
         side(b.left, {x, y, static_cast<double>(b.left.width), h});
@@ -453,6 +467,7 @@ public:
                     const std::function<void(const litehtml::tchar_t*)>& on_space) override {
         std::string_view s(text);
         std::string word;
+        bool lastWide = false, glue = false;
         auto flush = [&] {
             if (!word.empty()) on_word(word.c_str());
             word.clear();
@@ -460,22 +475,36 @@ public:
         for (std::size_t i = 0; i < s.size();) {
             std::size_t start = i;
             char32_t c = rt::nextCodePoint(s, i);
+            std::string_view piece = s.substr(start, i - start);
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
                 flush();
-                std::string blank(s.substr(start, i - start));
+                std::string blank(piece);
                 on_space(blank.c_str());
-            } else if (c >= 0x2E80) {
-                flush();
-                word.assign(s.substr(start, i - start));
-                flush();
-            } else {
-                word.append(s.substr(start, i - start));
+                lastWide = glue = false;
+                continue;
             }
+            const bool wide = c >= 0x2E80;
+            // Closing marks never begin a line, opening ones never end one.
+            const bool keep = glue || (!word.empty() && (noLineStart(c) || (!wide && !lastWide)));
+            if (!keep) flush();
+            word.append(piece);
+            lastWide = wide;
+            glue = noLineEnd(c);
         }
         flush();
     }
 
 private:
+    static bool noLineStart(char32_t c) {
+        static const std::u32string marks =
+            U"、。，．・：；？！ー…）］｝」』〉》】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!),.:;?]}";
+        return marks.find(c) != std::u32string::npos;
+    }
+    static bool noLineEnd(char32_t c) {
+        static const std::u32string marks = U"（［｛「『〈《【([{";
+        return marks.find(c) != std::u32string::npos;
+    }
+
     static std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
         const std::uint32_t a = src >> 24;
         if (a == 255) return src;
@@ -522,6 +551,47 @@ private:
         rt::RenderState state = baseState(canvas);
         state.matrix = rt::Matrix{zoom_, 0, 0, zoom_, 0, 0};
         canvas.fillShape(f, state);
+    }
+
+    // Whether a point lies in a rectangle with rounded corners.
+    static bool inRounded(double px, double py, const rt::Rect& r, double radius) {
+        if (px < r.x || py < r.y || px >= r.right() || py >= r.bottom()) return false;
+        radius = std::min({radius, r.width / 2, r.height / 2});
+        if (radius <= 0) return true;
+        const double cx = std::clamp(px, r.x + radius, r.right() - radius);
+        const double cy = std::clamp(py, r.y + radius, r.bottom() - radius);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= radius * radius;
+    }
+
+    // An even border with round corners, sampled four by four a pixel.
+    void ring(rt::Canvas& canvas, rt::Rect css, double width, double radius, std::uint32_t rgb,
+              double alpha) {
+        const rt::Rect outer{css.x * zoom_, css.y * zoom_, css.width * zoom_, css.height * zoom_};
+        const double w = width * zoom_, r = radius * zoom_;
+        const rt::Rect inner{outer.x + w, outer.y + w, outer.width - 2 * w, outer.height - 2 * w};
+        rt::RenderState state = baseState(canvas);
+        state.color.alphaMultiplier = alpha;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::max(outer.x, state.clip.x))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::max(outer.y, state.clip.y))));
+        const int x1 = std::min(canvas.width(),
+                                static_cast<int>(std::ceil(std::min(outer.right(), state.clip.right()))));
+        const int y1 = std::min(canvas.height(),
+                                static_cast<int>(std::ceil(std::min(outer.bottom(), state.clip.bottom()))));
+        if (x1 <= x0 || y1 <= y0) return;
+        const int cw = x1 - x0;
+        std::vector<std::uint8_t> cover(static_cast<std::size_t>(cw) * static_cast<std::size_t>(y1 - y0));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx) {
+                        const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+                        hits += inRounded(px, py, outer, r) && !inRounded(px, py, inner, r - w);
+                    }
+                cover[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(cw) +
+                      static_cast<std::size_t>(x - x0)] = static_cast<std::uint8_t>(hits * 255 / 16);
+            }
+        canvas.drawCoverage(cover.data(), cw, y1 - y0, cw, x0, y0, rgb, state);
     }
 
     void drawPicture(rt::Canvas& canvas, const rt::BitmapData& bitmap, rt::Rect at,
