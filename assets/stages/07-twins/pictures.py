@@ -54,7 +54,7 @@ def room(chair_r='chair_r', night=False):
 
 
 def toy(eyes='eyes', mouth='mouth', tears=False, dx=0, dy=0):
-    parts = ['key', 'body', 'arms', 'head', eyes, mouth] + (['tears'] if tears else [])
+    parts = ['key', 'body', 'pull', 'arms', 'head', eyes, mouth] + (['tears'] if tears else [])
     return ink(*(use(T + 'twins_toy_' + p) for p in parts), transform='translate(%g %g)' % (dx, dy))
 
 
