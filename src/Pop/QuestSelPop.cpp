@@ -16,6 +16,11 @@ namespace {
 // The card as drawn: its lower edge, below the frame's centre, and its top.
 constexpr double kCardDrawnBottom = 338;
 constexpr double kCardTop = -330;
+// The panels' window as drawn: its top and height, and the paper kept
+// between its lower edge and the card's.
+constexpr double kWindowTop = -324;
+constexpr double kWindowHeight = 656;
+constexpr double kWindowInset = 6;
 // The paper left below the last entry, and the least card there is.
 constexpr double kCardMargin = 56;
 constexpr double kCardLeast = -10;
@@ -46,8 +51,15 @@ QuestSelPop::QuestSelPop(const rt::Library& library, std::shared_ptr<const rt::C
     moveLeft_ = addButton("_moveLeft");
     moveRight_ = addButton("_moveRight");
     closeButton_ = addButton("_closeButton");
-    if (frame) cardFoot_ = frame->getChildByName("_cardFoot");
-    if (cardFoot_) footDrawnY_ = cardFoot_->y;
+    if (frame) {
+        cardFoot_ = frame->getChildByName("_cardFoot");
+        for (const auto& child : frame->children()) {
+            drawnY_.emplace_back(child, child->y);
+            // A mask that the frame does not hold itself moves with what it masks.
+            const auto& mask = child->mask();
+            if (mask && !frame->contains(mask.get())) drawnY_.emplace_back(mask, mask->y);
+        }
+    }
     cardBottom_ = cardBottomTarget_ = kCardDrawnBottom;
     const double middle = (kCardTop + kCardDrawnBottom) / 2;
     if (moveLeft_) leftArrowDy_ = moveLeft_->y - middle;
@@ -118,10 +130,24 @@ void QuestSelPop::fitCard(bool settle) {
 
 void QuestSelPop::placeCard(double bottom) {
     cardBottom_ = bottom;
-    if (cardFoot_) cardFoot_->y = footDrawnY_ + bottom - kCardDrawnBottom;
+    const double rise = kCardDrawnBottom - bottom;
     const double middle = (kCardTop + bottom) / 2;
-    if (moveLeft_) moveLeft_->y = middle + leftArrowDy_;
-    if (moveRight_) moveRight_->y = middle + rightArrowDy_;
+    for (const auto& [child, drawn] : drawnY_) {
+        double at = drawn + rise / 2;
+        if (child == cardFoot_) at -= rise;
+        if (child == moveLeft_) at = middle + leftArrowDy_ + rise / 2;
+        if (child == moveRight_) at = middle + rightArrowDy_ + rise / 2;
+        child->y = at;
+    }
+    // The frame sets the panels' mask when it first draws itself.
+    if (!window_ && selFrame_) window_ = selFrame_->mask();
+    if (window_) {
+        const double scale = (bottom - kWindowInset - kWindowTop) / kWindowHeight;
+        window_->scaleY = scale;
+        // Scaled about its own origin: moved back so that its top stays put.
+        for (const auto& [child, drawn] : drawnY_)
+            if (child == window_) window_->y = drawn + kWindowTop * (1 - scale) + rise / 2;
+    }
 }
 
 void QuestSelPop::MoveAnim(int dir) {

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Pop/BasePop.hpp"
 
@@ -38,9 +40,6 @@ public:
     void play_loop() override;
     void MoveAnim(int dir);
     void SetDirButton();
-    // Where the card's lower edge stands below the frame's centre, once it
-    // has settled: below the last entry shown.
-    double cardBottom() const { return cardBottomTarget_; }
 
     int stageNum = 1;
 
@@ -57,9 +56,14 @@ private:
     std::shared_ptr<ButtonBase> moveRight_;
     std::shared_ptr<ButtonBase> closeButton_;
     // The card's foot, raised so that the card ends below its last entry,
-    // and the arrows, kept at the card's middle.
+    // and the arrows, kept at the card's middle; everything on the card is
+    // moved down by half of what the foot rose, so that the card stays
+    // centred. Each with the height the art draws it at.
     std::shared_ptr<rt::DisplayObject> cardFoot_;
-    double footDrawnY_ = 0;
+    std::vector<std::pair<std::shared_ptr<rt::DisplayObject>, double>> drawnY_;
+    // The window through which the panels show, shortened with the card so
+    // that a panel sliding out shows none of its entries below it.
+    std::shared_ptr<rt::DisplayObject> window_;
     double cardBottom_ = 0;
     double cardBottomTarget_ = 0;
     double leftArrowDy_ = 0;

@@ -2,6 +2,7 @@
 // close button are tapped with real pointer events at their tap areas, which
 // the art draws as plain shapes under the names the buttons look for.
 #include <algorithm>
+#include <cmath>
 
 #include "MCScript/SelectFrame.hpp"
 #include "button/ButtonBase.hpp"
@@ -80,36 +81,41 @@ TEST_F(QuestTapTest, TheArrowsSlideToTheNextAndThePreviousStage) {
     EXPECT_TRUE(quest().visible);
 }
 
-// The card ends a little below the lowest entry it shows, with its arrows
-// at its middle, and follows a move to a stage whose entries differ.
+// The card ends a little below the lowest entry it shows, stays centred,
+// keeps its arrows at its middle, and follows a move to a stage whose
+// entries differ.
 TEST_F(QuestTapTest, TheCardEndsBelowItsLastEntryAndFollowsAMove) {
     enterQuietMap(2);
-    auto lowestEntry = [&] {
+    struct Card {
+        double top, bottom;
+    };
+    const rt::MovieClip* frame = quest().frame.get();
+    const auto head = frame->getChildByName("_cardHead");
+    const auto foot = frame->getChildByName("_cardFoot");
+    ASSERT_TRUE(head && foot) << "the card is drawn as a head and a foot";
+    auto card = [&] { return Card{head->getBounds(frame).top(), foot->getBounds(frame).bottom()}; };
+    auto expectFits = [&](const char* what) {
         double lowest = -1e9;
         for (const auto& e : quest().selFrame()->entries())
-            if (e && e->visible) lowest = std::max(lowest, e->getBounds(quest().frame.get()).bottom());
-        return lowest;
-    };
-    auto expectFits = [&](const char* what) {
-        const double bottom = quest().cardBottom();
-        EXPECT_GT(bottom, lowestEntry() + 20) << what << ": the card holds every entry";
-        EXPECT_LT(bottom, lowestEntry() + 130) << what << ": no empty paper below the entries";
-        const rt::Rect foot = quest().frame->getChildByName("_cardFoot")->getBounds(quest().frame.get());
-        EXPECT_NEAR(foot.bottom(), bottom, 30) << what << ": the drawn card ends there";
+            if (e && e->visible) lowest = std::max(lowest, e->getBounds(frame).bottom());
+        const Card c = card();
+        EXPECT_GT(c.bottom, lowest + 20) << what << ": the card holds every entry";
+        EXPECT_LT(c.bottom, lowest + 130) << what << ": no empty paper below the entries";
+        EXPECT_NEAR((c.top + c.bottom) / 2, 4, 20) << what << ": the card stays centred";
         for (const ButtonBase* arrow : {quest().moveLeft(), quest().moveRight()}) {
-            EXPECT_GT(arrow->y, -330) << what;
-            EXPECT_LT(arrow->y, bottom) << what;
+            EXPECT_GT(arrow->y, c.top) << what;
+            EXPECT_LT(arrow->y, c.bottom) << what;
         }
     };
     openQuest(1);
     expectFits("stage 1");
-    const double first = quest().cardBottom();
+    const double first = card().bottom - card().top;
 
     tapOn(*quest().moveRight());
     frames(20);
     ASSERT_TRUE(entry(5).visible) << "stage 2 was cleared: its AFTER entry shows";
     expectFits("stage 2");
-    EXPECT_NE(quest().cardBottom(), first) << "the card follows the stage shown";
+    EXPECT_GT(std::abs(card().bottom - card().top - first), 20) << "the card follows the stage shown";
 }
 
 TEST_F(QuestTapTest, TheCloseButtonClosesTheQuestSelect) {
