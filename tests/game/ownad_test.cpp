@@ -186,6 +186,77 @@ TEST_F(OwnAdTest, ADroppedAdLeavesTheOtherWorking) {
     EXPECT_EQ(views->liveViews(), 1);
 }
 
+TEST_F(OwnAdTest, TheFullScreenAdClosesItselfWhenItsPageDoesNotCome) {
+    launchAs(platform::Profile::Desktop);
+    struct Case {
+        const char* what;
+        bool facadeCloses; // the facade closes the ad while it loads
+        int stops;
+    };
+    for (const Case c : {Case{"time-out", false, 1}, Case{"facade close", true, 1}}) {
+        SCOPED_TRACE(c.what);
+        ads().closeJishaZengamen();
+        ads().zengamenCnt = 0;
+        ASSERT_TRUE(untilTitleAd());
+        auto ad = ads().jishaZengamen();
+        int stops = 0;
+        ad->setStopCallback([&](int) { ++stops; });
+        ad->adZengamen()->webView()->stop(); // the page never arrives
+        if (c.facadeCloses) ads().closeJishaZengamen();
+        platform->advanceMs(2900);
+        EXPECT_EQ(ad->stat, Zengamen::STAT_NOT_COMMUNICATING);
+        platform->advanceMs(200);
+        EXPECT_EQ(stops, c.stops);
+        EXPECT_FALSE(ad->isStart());
+        EXPECT_EQ(ad->parent(), nullptr);
+        EXPECT_EQ(viewOf(*ad->adZengamen()).viewPort().y, -2000);
+    }
+}
+
+TEST_F(OwnAdTest, AFailedLoadTakesEachAdOffTheScreen) {
+    launchAs(platform::Profile::Desktop);
+    const std::string missing = "https://" + main().domain + "/no-such-page";
+    // The full-screen ad goes at once and is not shown again in this run.
+    ASSERT_TRUE(untilTitleAd());
+    Zengamen& ad = *ads().jishaZengamen();
+    viewOf(*ad.adZengamen()).loadURL(missing);
+    frames(4);
+    EXPECT_EQ(ad.stat, Zengamen::STAT_FAILURE);
+    EXPECT_FALSE(ads().isShownJishaZengamen());
+    EXPECT_EQ(ad.x, Zengamen::PARK);
+    EXPECT_EQ(ads().zengamenCnt, 1);
+    // The wall stays up with its loading marks until it is closed.
+    ads().showJishaWall();
+    Appjisha& wall = *ads().jishaWall();
+    viewOf(*wall.adAppJisha()).loadURL(missing);
+    frames(4);
+    EXPECT_EQ(wall.stat, Appjisha::STAT_FAILURE);
+    EXPECT_TRUE(ads().isShownJishaWall());
+    EXPECT_TRUE(wall.getChildByName("anim_loading")->visible);
+    EXPECT_LT(viewOf(*wall.adAppJisha()).viewPort().y, 0);
+    int stops = -1;
+    wall.setStopCallback([&](int flag) { stops = flag; });
+    tapOn(*wall.getChildByName("button_close"));
+    EXPECT_EQ(stops, 0);
+    EXPECT_FALSE(ads().isShownJishaWall());
+}
+
+TEST_F(OwnAdTest, AWallClosedWhileLoadingShowsItsPageAtTheNextOpening) {
+    launchAs(platform::Profile::Desktop);
+    ads().showJishaWall();
+    Appjisha& wall = *ads().jishaWall();
+    wall.call_stop(0); // before the page arrives
+    frames(4);
+    EXPECT_EQ(wall.stat, Appjisha::STAT_NOT_COMMUNICATING);
+    EXPECT_LT(viewOf(*wall.adAppJisha()).viewPort().y, 0) << "recorded, not shown";
+    const std::string loaded = wall.adAppJisha()->adUrlRam();
+    ads().showJishaWall();
+    EXPECT_EQ(wall.stat, Appjisha::STAT_SUCCESS);
+    EXPECT_EQ(wall.adAppJisha()->adUrlRam(), loaded) << "no second load";
+    EXPECT_GE(viewOf(*wall.adAppJisha()).viewPort().y, 0);
+    EXPECT_FALSE(wall.getChildByName("anim_loading")->visible);
+}
+
 // The title rule: "404", "Not" or "ページが" after the first character, or
 // no title at all, marks an error page.
 TEST(OwnAdPageTest, TheTitleRule) {
