@@ -135,7 +135,7 @@ def stage6():
     # The tape crossed over the big red lips.
     out.append(card('STAGE_VIOLINIST_1', 330, 344, 2.3, taped, vignette(400, 280)))
     # The rest of the roll on the singer's own wrist, the strip peeled above it.
-    out.append(card('STAGE_VIOLINIST_2', 285, 455, 1.25, peeled, vignette(400, 280)))
+    out.append(card('STAGE_VIOLINIST_2', 285, 462, 1.1, peeled, vignette(400, 280)))
     # The violin's one string left, its faint sound rising off it.
     out.append(card('STAGE_VIOLINIST_3', 524, 500, 1.6, peeled + SOUND, vignette(400, 280)))
     # The closing tableau: the singer listens, hand on heart, the violinist
