@@ -229,6 +229,9 @@ ROOM_PIECES.append(piece('deer_near', '''
 # The lantern's warm light about the protagonist.
 ROOM_PIECES.append(piece('deer_glow', '<circle cx="560" cy="640" r="230" fill="url(#deer_glow_grad)" stroke="none"/>',
                          filt=False, extra=' data-density="1"'))
+# The same light by the door, where the protagonist stands in the end.
+ROOM_PIECES.append(piece('deer_glow_door', '<circle cx="120" cy="640" r="230" fill="url(#deer_glow_grad)" stroke="none"/>',
+                         filt=False, extra=' data-density="1"'))
 
 ROOM_DEFS = '\n'.join([
     HAND.format(seed=11),
@@ -544,7 +547,7 @@ def pictures():
     turned = res('deer_antlers', 'deer_head', 'deer_eyes_side', 'deer_mouth', transform=TURN)
     end = (room(*BACK) + res('deer_plaque', 'deer_neck', 'deer_patch') + turned +
            res('deer_lean', 'deer_lean_face', 'deer_lean_mouth', 'deer_tray', 'deer_tray_glass') + robo(120, 800, False) +
-           room('deer_glow'))
+           room('deer_glow_door'))
     out.append(picture('RESULT_DEER', 400, 280, 312, 452, 0.55, end, .35))
     # Long ago: the portrait under its cloth beside the deer, the painter below.
     past = (room(*[b for b in BACK if b not in ('deer_mark', 'deer_reeds')], 'deer_town_lit', 'deer_flowers', 'deer_lamp', 'deer_easel') +
