@@ -149,7 +149,7 @@ def pictures():
     now = shop(*BACK) + shady() + lucky() + shop(*COUNTER) + shop('cats_glow')
     out = []
     # The notice beside the doorway, the shady cat's eyes on it.
-    out.append(card('STAGE_CATS_1', 196, 444, 1.9, now))
+    out.append(card('STAGE_CATS_1', 186, 446, 1.55, now))
     # The stock crate at the back door: the day's coin going in, the
     # morning's tin waiting beside it.
     crate = shop(*BACK) + shop(*COUNTER) + coin(584, 606, 1.6) + \
