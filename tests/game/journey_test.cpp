@@ -42,6 +42,7 @@
 #include "runtime/text.hpp"
 #include "stage/StagePart.hpp"
 #include "stage/rows/StageRows.hpp"
+#include "system/AdManager.hpp"
 #include "system/SceneController.hpp"
 
 namespace {
@@ -96,6 +97,10 @@ protected:
             return title() && title()->startButton() && title()->startButton()->visible;
         })) << "no title";
         frames(30);
+        // The maker's full-screen ad that the title shows at its start, closed
+        // as a player would.
+        if (auto* ads = tovemarsh::Main::getInstance()->adManager.get(); ads && ads->isShownJishaZengamen())
+            ads->closeJishaZengamen();
     }
 
     Main& main() { return *Main::getInstance(); }

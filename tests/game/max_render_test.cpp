@@ -16,6 +16,7 @@
 #include "platform/headless/headless.hpp"
 #include "quillkit/utility/Device.hpp"
 #include "runtime/text.hpp"
+#include "system/AdManager.hpp"
 
 namespace {
 
@@ -79,6 +80,10 @@ protected:
         platform->startApplication(
             [](rt::Player& p, rt::Library& l) { return std::make_unique<apptest::MainApp>(p, l); });
         platform->runFrames(120);
+        // The maker's full-screen ad that the title shows at its start, closed
+        // as a player would.
+        if (auto* ads = tovemarsh::Main::getInstance()->adManager.get(); ads && ads->isShownJishaZengamen())
+            ads->closeJishaZengamen();
     }
 
     fs::path root;

@@ -15,6 +15,7 @@
 #include "lib/Pro.hpp"
 #include "lib/SoundMaster.hpp"
 #include "runtime/render.hpp"
+#include "system/AdManager.hpp"
 
 namespace {
 
@@ -69,6 +70,10 @@ protected:
         frames(30);
         ASSERT_EQ(ctl().getStartClass(), sceneClass<TitleScene>());
         ASSERT_FALSE(cover().isShown());
+        // The maker's full-screen ad that the title shows at its start, closed
+        // as a player would.
+        if (auto* ads = tovemarsh::Main::getInstance()->adManager.get(); ads && ads->isShownJishaZengamen())
+            ads->closeJishaZengamen();
     }
     TitleScene& title() { return *dynamic_cast<TitleScene*>(ctl().getStartScene()); }
     Pro& pro() { return *main().pro; }

@@ -56,10 +56,12 @@ TEST(GameProcess, RunsOnAVirtualDisplayAndTakesClicks) {
     auto shot = std::filesystem::path(::testing::TempDir()) / "xvfb-smoke.png";
     auto after = std::filesystem::path(::testing::TempDir()) / "xvfb-smoke-after.png";
     // On the script's 1280 x 1024 screen the window is 526 x 921 pixels; the
-    // title's start button stands at (263, 723) in it. The waits leave room
-    // for a slow build (the sanitizers') to reach the title and to move on.
+    // close button of the maker's full-screen ad, which the title shows at its
+    // start, stands at (460, 250) in it, and the title's start button at
+    // (263, 723). The waits leave room for a slow build (the sanitizers') to
+    // reach the title and to move on.
     Result r = runShell("'" + kScript.string() + "' --game '" + kGame.string() + "' --out '" + shot.string() +
-                        "' --wait 5 --click 263 723");
+                        "' --wait 5 --click 460 250 --click 263 723");
     ASSERT_EQ(r.code, 0) << r.output;
     ASSERT_TRUE(std::filesystem::exists(after)) << r.output;
 

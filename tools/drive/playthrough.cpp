@@ -25,6 +25,7 @@
 #include "Pop/SurveyPop.hpp"
 #include "SelectScene.hpp"
 #include "TitleScene.hpp"
+#include "Zengamen.hpp"
 #include "button/ButtonBase.hpp"
 #include "button/GameDecButton.hpp"
 #include "button/StartButton.hpp"
@@ -35,6 +36,7 @@
 #include "runtime/render.hpp"
 #include "stage/STAGE_BASE.hpp"
 #include "stage/StagePartData.hpp"
+#include "system/AdManager.hpp"
 #include "system/BaseInterAdMC.hpp"
 #include "system/SceneController.hpp"
 
@@ -295,6 +297,16 @@ void Play::sheet(int stageNum) {
 }
 
 void Play::onTitle() {
+    // The maker's full-screen ad comes up on the title: closed as a player
+    // would, once its close button shows.
+    if (const auto& ad = main().adManager ? main().adManager->jishaZengamen() : nullptr;
+        ad && ad->isStart()) {
+        auto frame = ad->getChildByName("mc_adFrame");
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(frame.get());
+        auto close = box ? box->getChildByName("button_close") : nullptr;
+        if (!frame || !frame->visible || !tapObject(close.get())) s_.frames(1);
+        return;
+    }
     auto* title = dynamic_cast<tovemarsh::TitleScene*>(main().sceneController->getStartScene());
     if (!title || !tapButton(title->startButton().get())) s_.frames(1);
 }
