@@ -38,7 +38,7 @@ def svg(viewbox, comment, defs, body):
 
 def wallpaper():
     rnd = random.Random(3)
-    out = ['<rect x="-100" y="-75" width="840" height="790" fill="#4e6862" stroke="none"/>']
+    out = ['<rect x="-100" y="-150" width="840" height="865" fill="#4e6862" stroke="none"/>']
     # Stripes and a small leaf print, faded unevenly.
     for x in range(-100, 740, 40):
         out.append('<rect x="%d" y="60" width="14" height="640" fill="#587570" stroke="none"/>' % x)
@@ -51,10 +51,10 @@ def wallpaper():
     out.append('<path d="M470 60L740 60L740 700L170 700z" fill="url(#deer_dusklight)" stroke="none"/>')
     # Cornice and picture rail.
     # The ceiling's boards, and a beam across them.
-    out.append('<rect x="-100" y="-75" width="840" height="118" fill="#3a3040" stroke="none"/>')
+    out.append('<rect x="-100" y="-150" width="840" height="193" fill="#3a3040" stroke="none"/>')
     for x in range(-100, 740, 48):
-        out.append('<path d="M%d -75v118" stroke="#2c2430" stroke-width="3"/>' % x)
-        out.append('<path d="M%d -75v118" stroke="#4a3c48" stroke-width="2" opacity=".7"/>' % (x + 6))
+        out.append('<path d="M%d -150v193" stroke="#2c2430" stroke-width="3"/>' % x)
+        out.append('<path d="M%d -150v193" stroke="#4a3c48" stroke-width="2" opacity=".7"/>' % (x + 6))
     out.append('<path d="M-100 -30h840v26h-840z" fill="#5b3f33"/>')
     out.append('<path d="M-100 -26h840" stroke="#7c5843" stroke-width="3"/>')
     out.append('<path d="M-100 22h840v21h-840z" fill="#2c2430" stroke="none" opacity=".6"/>')
@@ -72,17 +72,26 @@ def wallpaper():
     return '\n'.join(out)
 
 
+# A room is drawn out to its bleed: 150 units above and below the design area, 100 beside it.
+ROOM_VIEWBOX = '-100 -150 840 1420'
+# How much further a board runs from the wall's foot (708) to the bleed's (1270) than to the design area's (1195).
+FLOOR_RUN = (1270 - 708) / (1195 - 708)
+
+
 def floor():
-    out = ['<path d="M-100 708h840v487h-840z" fill="#4a3630" stroke="none"/>']
+    out = ['<path d="M-100 708h840v562h-840z" fill="#4a3630" stroke="none"/>']
     # Boards running towards the wall, each a little different.
     rnd = random.Random(7)
     for i, x in enumerate(range(-420, 1100, 70)):
         top = 320 + (x - 320) * 0.32
-        out.append('<path d="M%.1f 708L%.1f 1195" stroke="#33252a" stroke-width="3"/>' % (top, x))
+        # Each board runs on past the design area's foot into the bleed, on the same line.
+        foot = top + (x - top) * FLOOR_RUN
+        foot2 = top + 22.4 + (x + 70 - top - 22.4) * FLOOR_RUN
+        out.append('<path d="M%.1f 708L%.1f 1270" stroke="#33252a" stroke-width="3"/>' % (top, foot))
         if i % 2:
-            out.append('<path d="M%.1f 708L%.1f 1195L%.1f 1195L%.1f 708z" fill="#553e35" stroke="none"/>'
-                       % (top, x, x + 70, top + 22.4))
-    for y in (760, 840, 950, 1090):
+            out.append('<path d="M%.1f 708L%.1f 1270L%.1f 1270L%.1f 708z" fill="#553e35" stroke="none"/>'
+                       % (top, foot, foot2, top + 22.4))
+    for y in (760, 840, 950, 1090, 1262):
         out.append('<path d="M-100 %dh840" stroke="#3a2a28" stroke-width="1.5" opacity=".5"/>' % y)
     # The window's evening light on the boards.
     out.append('<path d="M492 712L642 712L740 1040L400 1040z" fill="#f2b27a" stroke="none" opacity=".09"/>')
@@ -209,7 +218,7 @@ ROOM_PIECES.append(piece('deer_easel', '''
     <path d="M520 760q30-20 60 0q-10 14-30 12q-24 2-30-12z" fill="#c9a04f"/>
     <circle cx="538" cy="758" r="4" fill="#a8463f" stroke="none"/><circle cx="552" cy="754" r="4" fill="#3f6f9a" stroke="none"/>
     <circle cx="566" cy="756" r="4" fill="#e8c25a" stroke="none"/>''', hidden=True))
-ROOM_PIECES.append(piece('deer_past_light', '<rect x="-100" y="-75" width="840" height="1270" fill="#f2b27a" stroke="none" opacity=".07"/>',
+ROOM_PIECES.append(piece('deer_past_light', '<rect x="-100" y="-150" width="840" height="1420" fill="#f2b27a" stroke="none" opacity=".07"/>',
                          hidden=True, filt=False))
 
 # The rug before the sideboard, stitched round its edge.
@@ -220,11 +229,12 @@ ROOM_PIECES.append(piece('deer_rug', '''
 
 # The armchair nearest the eye, and a shadow at the room's foot.
 ROOM_PIECES.append(piece('deer_near', '''
-    <path d="M-100 1195v-300q30-90 120-80q60 6 70 80q6 60-6 120l-10 180z" fill="#354d46"/>
+    <path d="M-100 1270v-375q30-90 120-80q60 6 70 80q6 60-6 120l-10 180l-4 75z" fill="#354d46"/>
     <path d="M-60 880q40-50 100-40" fill="none" stroke="#4a655c" stroke-width="8"/>
-    <path d="M-100 1000q80-30 170-10l-6 205h-164z" fill="#2b3e39"/>
+    <path d="M-100 1000q80-30 170-10l-6 205l-2 75h-162z" fill="#2b3e39"/>
     <circle cx="40" cy="980" r="4" fill="#b98a4a" stroke-width="1.5"/><circle cx="10" cy="990" r="4" fill="#b98a4a" stroke-width="1.5"/>
-    <path d="M-100 1100h840v95h-840z" fill="url(#deer_footshade)" stroke="none"/>'''))
+    <path d="M-100 1100h840v95h-840z" fill="url(#deer_footshade)" stroke="none"/>
+    <path d="M-100 1195h840v75h-840z" fill="#211d33" stroke="none" opacity=".7"/>'''))
 
 # The lantern's warm light about the protagonist.
 ROOM_PIECES.append(piece('deer_glow', '<circle cx="560" cy="640" r="230" fill="url(#deer_glow_grad)" stroke="none"/>',
@@ -460,7 +470,7 @@ def write(name, viewbox, comment, defs, pieces):
 
 
 if __name__ == '__main__':
-    write('parlour.svg', '-100 -75 840 1270',
+    write('parlour.svg', ROOM_VIEWBOX,
           'Stage 3, the sitting room of an empty house on the marsh, at dusk. Written by draw.py.',
           ROOM_DEFS, ROOM_PIECES)
     write('residents.svg', '-100 -75 840 1270',
