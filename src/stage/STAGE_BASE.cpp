@@ -1,6 +1,7 @@
 #include "stage/STAGE_BASE.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Main.hpp"
 #include "lib/Pro.hpp"
@@ -359,6 +360,7 @@ void STAGE_BASE::StartAnimation() {
         return;
     }
     AnimAt(onAnimNum)->gotoAndPlay(std::string(LABEL_ANIM_START));
+    startedAnim_ = onAnimNum;
     SetCharName("");
 }
 
@@ -370,11 +372,16 @@ void STAGE_BASE::OnEndFrame() {
 }
 
 void STAGE_BASE::play_loop() {
+    // A clip started outside the scene's frame step (a row read on between
+    // frames) has moved past "animStart" by now; its start still counts once.
+    const int started = std::exchange(startedAnim_, 0);
     // By index: an action may add watches.
     for (std::size_t i = 0; i < watches_.size(); ++i) {
         const Watch w = watches_[i];
         const auto clip = AnimAt(w.animNum);
-        if (clip && clip->currentFrameLabel() == w.label && w.action) w.action();
+        if (!clip || !w.action) continue;
+        const bool justStarted = w.animNum == started && w.label == LABEL_ANIM_START;
+        if (justStarted || clip->currentFrameLabel() == w.label) w.action();
     }
 }
 

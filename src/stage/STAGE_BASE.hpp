@@ -206,7 +206,8 @@ protected:
     void OnEndFrame();
 
     // The label watch: `action` runs in every frame step in which animation
-    // clip `animNum` shows `label`. The base `play_loop` runs the watches in
+    // clip `animNum` shows `label`, and "animStart" once in the step after
+    // `StartAnimation`, however far the clip has played since. The base `play_loop` runs the watches in
     // the order they were added; a part that overrides `play_loop` calls the
     // base's to keep them.
     void WatchLabel(int animNum, std::string label, std::function<void()> action);
@@ -275,6 +276,10 @@ private:
     static void playLabel(const std::shared_ptr<rt::DisplayObject>& clip, const char* label);
 
     std::vector<Watch> watches_;
+    // The clip `StartAnimation` sent to "animStart" since the last label
+    // watch, 0 for none. Started between two frame steps, the clip has
+    // already played on past that frame when the watch looks at it.
+    int startedAnim_ = 0;
     bool setUpDone_ = false;
     // Puzzle mode shows every character lit: set by `SetAllMeido`, kept
     // through rows without a speaker, ended by a speaker or an animation.

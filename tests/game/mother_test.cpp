@@ -326,6 +326,45 @@ TEST_F(MotherTest, TheAfterPartLeavesTheFlowerInEachPoseItsWordsDescribe) {
     EXPECT_TRUE(onlyShown("_robo_5"));
 }
 
+// The same after part with each row moved on between two frame steps, as a
+// caller outside the scene's frame step does (the drive's read): a clip
+// started there has played past its first frame before the part looks at
+// it, and the pose must still give way to it. Pictures of animations 6 and 7
+// go to GAME_SHOTS.
+TEST_F(MotherTest, AnAnimationStartedBetweenFramesStillHidesThePose) {
+    enter(Pro::QUEST_AFTER);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(className(), "STAGE_MOTHER_AFTER");
+    const auto anyPose = [&] {
+        for (int n = 1; n <= 5; ++n)
+            if (shown("_robo_" + std::to_string(n))) return true;
+        return false;
+    };
+    // The animations that draw her themselves.
+    for (const int anim : {2, 5, 6, 7}) {
+        SCOPED_TRACE(anim);
+        // One row a frame step, each moved on between two steps, until the
+        // row of this animation starts it.
+        bool started = false;
+        for (int guard = 0; guard < 60 && !started; ++guard) {
+            ASSERT_TRUE(until([&] { return game().talkWindow()->visible; })) << "the conversation hangs";
+            const bool due = part()->GetAnimNum() == anim;
+            game().talkWindow()->FastTextMove();
+            game().CheckNextTag();
+            ++game().speechNum;
+            started = due && !game().talkWindow()->visible;
+            if (!started) frames(1);
+        }
+        ASSERT_TRUE(started) << "animation " << anim << " did not start";
+        frames(12);
+        EXPECT_FALSE(anyPose()) << "a pose stands beside the animated flower";
+        if (anim >= 6) shot("mother-after-anim" + std::to_string(anim));
+        ASSERT_TRUE(until([&] { return part()->GetAnimNum() > anim; }))
+            << "animation " << anim << " never ended";
+        EXPECT_TRUE(anyPose()) << "no pose after the animation";
+    }
+}
+
 // The answers of the three questions are at least 88 units square and lie
 // clear of the talk window, the question tab and the buttons on the four
 // screen shapes; the talk window stands above the banner's strip, so they
