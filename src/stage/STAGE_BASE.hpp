@@ -207,9 +207,9 @@ protected:
 
     // The label watch: `action` runs in every frame step in which animation
     // clip `animNum` shows `label`, and "animStart" once in the step after
-    // `StartAnimation`, however far the clip has played since. The base `play_loop` runs the watches in
-    // the order they were added; a part that overrides `play_loop` calls the
-    // base's to keep them.
+    // `StartAnimation`, however far the clip has played since. The base
+    // `play_loop` runs the watches in the order they were added; a part that
+    // overrides `play_loop` calls the base's to keep them.
     void WatchLabel(int animNum, std::string label, std::function<void()> action);
     // Whether the part follows clip `animNum` to its end. With watches added,
     // a clip counts when an "animEnd" watch names it; a part that watches by
