@@ -16,15 +16,8 @@ void umpDouble(PhoneExtensions& port);
 
 const std::vector<DoubleSetup>& phoneDoubles() {
     static const std::vector<DoubleSetup> all{
-        firebaseDouble,
-        maxDouble,
-        notificationsDouble,
-        pushDouble,
-        remotePushDouble,
-        shareDouble,
-        tenjinDouble,
-        trackingDouble,
-        umpDouble,
+        firebaseDouble, maxDouble,    notificationsDouble, pushDouble, remotePushDouble,
+        shareDouble,    tenjinDouble, trackingDouble,      umpDouble,
     };
     return all;
 }
