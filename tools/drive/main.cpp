@@ -2,10 +2,12 @@
 // a script on standard input, or playing itself through (--playthrough), or
 // picturing every part and card as it plays (--gallery DIR). The log goes to
 // standard error, reports to standard output.
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app.hpp"
@@ -47,10 +49,29 @@ PlayArgs takePlayArgs(std::vector<std::string>& args) {
     return p;
 }
 
+// What the game and this tool add to the platform's usage.
+constexpr std::string_view kGameUsage = R"(
+the game's script lines:
+  goto STAGE PART
+      to the game scene at a stage part (PART 1, 2, 3, END or AFTER)
+  read
+      taps on through the conversation shown, printing each speaker and line
+
+playing by itself (instead of a script):
+  --playthrough
+      from a new save through every finished part; ends with "played N parts"
+  --gallery DIR
+      the same, with a picture of each part and card and a contact sheet a stage
+)";
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::cout << platform::drive::usage() << kGameUsage;
+        return platform::drive::kExitOk;
+    }
     const PlayArgs play = takePlayArgs(args);
     if (!play.error.empty()) {
         std::cerr << "tovemarsh-drive: " << play.error << "\n";
