@@ -257,6 +257,36 @@ TEST_F(OwnAdTest, AWallClosedWhileLoadingShowsItsPageAtTheNextOpening) {
     EXPECT_FALSE(wall.getChildByName("anim_loading")->visible);
 }
 
+// The loaders' own pause and resume, which the game does not call: a pause
+// parks the page; a resume after a failed load loads it afresh and, once it
+// has come, shows it on its place again.
+TEST_F(OwnAdTest, AResumeAfterAFailedLoadLoadsTheWallAgain) {
+    launchAs(platform::Profile::Desktop);
+    ads().showJishaWall();
+    Appjisha& wall = *ads().jishaWall();
+    ASSERT_TRUE(untilLoaded(wall));
+    AdAppJisha& loader = *wall.adAppJisha();
+    const double shownY = viewOf(loader).viewPort().y;
+    ASSERT_GE(shownY, 0);
+
+    wall._chudan();
+    EXPECT_LT(viewOf(loader).viewPort().y, 0);
+    wall._onActive(); // the page had loaded: it only comes back
+    EXPECT_EQ(viewOf(loader).viewPort().y, shownY);
+
+    viewOf(loader).loadURL("https://" + main().domain + "/no-such-page");
+    frames(4);
+    ASSERT_EQ(loader.ngFlg, OwnAdLoader::NG_FAILED);
+    const std::string failed = loader.adUrlRam();
+    wall._chudan();
+    wall._onActive();
+    EXPECT_NE(loader.adUrlRam(), failed) << "loaded again under a new random value";
+    for (int i = 0; i < 48 && loader.compFlg == 0; ++i)
+        frames(1);
+    EXPECT_EQ(loader.ngFlg, OwnAdLoader::NG_OK);
+    EXPECT_EQ(viewOf(loader).viewPort().y, shownY);
+}
+
 // The title rule: "404", "Not" or "ページが" after the first character, or
 // no title at all, marks an error page.
 TEST(OwnAdPageTest, TheTitleRule) {
