@@ -105,16 +105,16 @@ def stage10():
     out.append(card('STAGE_FROG_1', 262, 520, 1.6, now))
     out.append(card('STAGE_FROG_1_2', 330, 500, 1.6, now))
     # The dusty triangle on its nail, the cobweb across it.
-    out.append(card('STAGE_FROG_2', 40, 345, 2.6, now, 0.35))
+    out.append(card('STAGE_FROG_2', 60, 360, 1.75, now, 0.35))
     # The score held up: the rest circled, the child's scribble in its corner.
     held = room(score=False) + everyone(b_up=True) + frog()
-    out.append(card('STAGE_FROG_3', 392, 420, 2.9, held, 0.3))
+    out.append(card('STAGE_FROG_3', 400, 418, 2.4, held, 0.3))
     # The closing tableau: the band, the frog and the protagonist on the jetty.
-    out.append(card('RESULT_FROG', 330, 560, 0.7, held + robo(92, 800), 0.35))
+    out.append(card('RESULT_FROG', 318, 590, 0.62, held + robo(92, 800), 0.35))
     # The evening the whale left: the ferry on the far water, the triangle new.
-    early = room(early=True) + ink(use(C + 'frog_whale', 'translate(-180 0)'),
-                                   use(C + 'frog_whale_hand', 'translate(-180 0)')) + everyone() + frog()
-    out.append(card('AFTER_FROG', 360, 470, 0.85, early, 0.3))
+    early = room(early=True) + ink(use(C + 'frog_whale', 'translate(-340 0)'),
+                                   use(C + 'frog_whale_hand', 'translate(-340 0)')) + everyone() + frog()
+    out.append(card('AFTER_FROG', 320, 470, 0.85, early, 0.3))
     # The map's emblem: the frog with its baton up.
     out.append(picture('SELECT_BMP_10', 104, 104, 536, 662, 0.95, room() + frog(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
