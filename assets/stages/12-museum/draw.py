@@ -569,11 +569,10 @@ def parts():
     out.append(layer(c, 'awake', 'museum_doc', 'robo_2_3', 300, 790))
     out.append(layer(c, 'send', 'museum_after_send', '_anim2'))
     out.append(layer(c, 'dim', 'museum_after_dim', '_anim1'))
-    out.append(layer(c, 'rope_deep', 'museum_rope'))
     # the deep hour's two halves, darkened
     dark = '[0.62, 0.66, 0.82, 1, 0, 0, 0, 0]'
     out.append('[museum_after_back]\n\n' + layers('museum_after_back', BACK + ['museum_plug'], color=dark))
-    out.append('[museum_after_front]\n\n' + layers('museum_after_front', EXHIBITS + ['museum_bench'], color=dark))
+    out.append('[museum_after_front]\n\n' + layers('museum_after_front', EXHIBITS + ['museum_bench', 'museum_rope'], color=dark))
     return ''.join(out)
 
 
