@@ -114,6 +114,13 @@ void TalkWindow::SetTexts(const std::string& speaker, const std::string& talk) {
     format.size = longName ? sizeNameSmall : sizeNameDef;
     nameText_->defaultTextFormat = format;
     nameText_->setText(speaker);
+    // A name still too wide for its plate is set a little smaller, until it fits.
+    for (int size = format.size.value_or(sizeNameDef);
+         nameText_->textWidth() > nameText_->fieldWidth() - 6 && size > sizeNameFloor;) {
+        format.size = --size;
+        nameText_->defaultTextFormat = format;
+        nameText_->setText(speaker);
+    }
     nextFlag = false;
     touchUI_->visible = false;
     stopFlag = true;

@@ -24,6 +24,7 @@ public:
     static constexpr int sizeDefault = 27;
     static constexpr int sizeNameDef = 33;
     static constexpr int sizeNameSmall = 29;
+    static constexpr int sizeNameFloor = 20;
     // The small and big speech sizes differ from the default by this much.
     static constexpr int SIZE_STEP = 5;
     // The typewriter's wait after the last character, in seconds.

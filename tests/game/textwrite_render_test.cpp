@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "MCScript/TalkWindow.hpp"
 #include "common/TextWrite.hpp"
 #include "platform/common/decoders.hpp"
 #include "platform/fonts/font_engine.hpp"
@@ -104,6 +105,36 @@ TEST(TypewriterRendered, HalfTypedLineInTheTalkWindow) {
     EXPECT_TRUE(canvas.writePng("textwrite_all_typed_117.png"));
     EXPECT_LT(inkIn(canvas, x0, y0, x1, y1).bottom, y1) << "the last line is cut off";
     EXPECT_EQ(inkIn(canvas, x0, y1, x1, y1 + 8).top, -1) << "ink below the field";
+    rt::setFontEngine(nullptr);
+}
+
+// Every speaker's name fits its plate: a short one at the usual size, and the
+// longest names of the scenario, which the plate could not hold at the long
+// names' size, set smaller until they do.
+TEST(TypewriterRendered, EveryNameFitsItsPlate) {
+    platform::TtfFontEngine fonts(fs::current_path());
+    if (!fonts.ok()) GTEST_SKIP() << "the game's typeface is not installed";
+    platform::SdlDecoders decoders;
+    rt::Library library(decoders, fs::current_path() / "assets", kScale);
+    if (!library.load()) GTEST_SKIP() << "the assets are not built";
+    rt::setFontEngine(&fonts);
+
+    TalkWindow window(library, library.clipSymbol(TalkWindow::SYMBOL));
+    struct Case {
+        const char* name;
+        bool usualSize;
+    };
+    for (const Case& c : {Case{"主人公", true}, Case{"髪の長い人形", false}, Case{"三つ編みの人形", false},
+                          Case{"少年ロボット", false}}) {
+        window.SetTexts(c.name, "……。");
+        const auto& field = window.nameText();
+        EXPECT_LE(field->textWidth(), field->fieldWidth() - 6) << c.name;
+        EXPECT_EQ(field->numLines(), 1) << c.name;
+        if (c.usualSize)
+            EXPECT_EQ(field->defaultTextFormat.size.value_or(0), TalkWindow::sizeNameDef) << c.name;
+        else
+            EXPECT_GE(field->defaultTextFormat.size.value_or(0), TalkWindow::sizeNameFloor) << c.name;
+    }
     rt::setFontEngine(nullptr);
 }
 
