@@ -4,6 +4,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "GameScene.hpp"
 #include "MCScript/TalkWindow.hpp"
 #include "Main.hpp"
@@ -22,26 +24,6 @@ namespace {
 // Guards against a table whose conversation never reaches its end.
 constexpr int kMaxReadRows = 10000;
 constexpr int kMaxTypingFrames = 100000;
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (u < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 GameScene* gameOf(Main& main) {
     if (!main.sceneController) return nullptr;
@@ -124,27 +106,25 @@ void visiblePopups(const rt::DisplayObject& node, std::vector<std::string>& name
 } // namespace
 
 std::string GameDrive::stateJson(Main& main) {
-    std::ostringstream json;
+    nlohmann::ordered_json json;
     const SceneClass* scene = main.sceneController ? main.sceneController->getStartClass() : nullptr;
-    json << "{\"scene\":" << (scene ? quoted(scene->name()) : "null");
+    json["scene"] = scene ? nlohmann::ordered_json(scene->name()) : nullptr;
     GameScene* game = gameOf(main);
     const int stage = game ? game->stageNum : main.pro ? main.pro->GetStageNum() : 0;
     const int quest = game ? game->questNum : main.pro ? main.pro->GetQuestNum() : 0;
     const bool after = game && game->afterFlag;
     const bool end = game && game->stageEndFlag;
-    json << ",\"stage\":" << stage;
-    json << ",\"part\":" << quoted(after ? "AFTER" : end ? "END" : partName(quest));
-    json << ",\"puzzle\":" << (game && game->questFlag ? "true" : "false");
+    json["stage"] = stage;
+    json["part"] = after ? "AFTER" : end ? "END" : partName(quest);
+    json["puzzle"] = game && game->questFlag;
     std::string question;
     if (game && game->questText && !after && !end) question = game->questText->text();
-    json << ",\"question\":" << quoted(question);
-    json << ",\"popups\":[";
+    json["question"] = question;
     std::vector<std::string> names;
     visiblePopups(main, names);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        json << (i ? "," : "") << quoted(names[i]);
-    json << "]}";
-    return json.str();
+    json["popups"] = names;
+    // A text cut inside a character must not spoil the whole line.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::vector<DriveCommand> GameDrive::commands(Main& main) {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(DrivePlayTest, TheGalleryPicturesEveryPartAndCardAndASheetAStage) {
     // A sheet holds its pictures: far more than a blank page.
     ASSERT_TRUE(fs::exists(gallery / "sheet-02.png"));
     EXPECT_GT(fs::file_size(gallery / "sheet-02.png"), 200000u);
+}
+
+// The script commands of the game: `goto` a question whose text has a line
+// break, `read` it through, and `state` as one sound JSON line.
+TEST_F(DrivePlayTest, AScriptGoesToAQuestionReadsItAndReportsItsState) {
+    const fs::path script = root / "script.txt";
+    {
+        std::FILE* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("frames 10\ngoto 2 2\nframes 150\nread\nstate\n", f);
+        std::fclose(f);
+    }
+    const Outcome r = run("< '" + script.string() + "'", root / "log.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("(puzzle)"), std::string::npos) << r.out;
+    const auto line = r.out.substr(r.out.rfind('{'));
+    const auto state = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << line;
+    EXPECT_FALSE(state.contains("appStateError")) << line;
+    EXPECT_EQ(state.value("stage", 0), 2);
+    EXPECT_EQ(state.value("part", ""), "2");
+    EXPECT_TRUE(state.value("puzzle", false));
+    EXPECT_NE(state.value("question", "").find('\n'), std::string::npos) << "the question's own line break";
 }
 
 TEST_F(DrivePlayTest, AGalleryWithoutItsFolderIsABadOption) {
