@@ -73,7 +73,7 @@ def room(hands='hands_1205', trunks=False, drawer_open=False):
 
 
 def things():
-    return ink(use(P + 'women_chest_top'), use(P + 'women_flame'))
+    return ink(use(P + 'women_chest_top'), use(P + 'women_flame'), use(P + 'women_near'))
 
 
 def fig(*names):
