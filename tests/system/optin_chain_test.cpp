@@ -10,6 +10,67 @@ namespace {
 
 using Chain = OptInApp;
 
+// The order of the chain's events on each device, from a new install with
+// push and tracking undecided and consent required, the player allowing
+// everything: the prompts, the identifier, the completion, and only then the
+// analytics and attribution SDKs and the ads.
+TEST_F(Chain, TheOrderOfEventsOnEachDevice) {
+    struct Event {
+        const char* marker; // a log line that holds this
+        const char* name;
+    };
+    static const Event kEvents[] = {
+        {"optInPush() @", "push prompt"},
+        {"optInIDFA() @", "tracking prompt"},
+        {"getIDFA() @ IDFA:", "identifier"},
+        {"optInUMP() @", "consent step"},
+        {"initAfterOptIn() @", "completion"},
+        {"[MyFirebase] initialize() @ 初期化開始", "analytics SDK"},
+        {"[MyTenjin] initialize() @ 初期化開始", "attribution SDK"},
+        {"[AppLovinMax] initSDK()", "ads"},
+    };
+    struct Case {
+        Device device;
+        double consentRequired; // the platform's own number for "required"
+        std::vector<std::string> order;
+        int forms;
+    };
+    // The completion starts the services that wait for the player's answers.
+    const std::vector<std::string> completion = {"completion", "analytics SDK", "attribution SDK", "ads"};
+    auto after = [&completion](std::vector<std::string> first) {
+        first.insert(first.end(), completion.begin(), completion.end());
+        return first;
+    };
+    const Case cases[] = {
+        // Nothing to ask: inside the constructor, and again with the dummy
+        // identifier a second later.
+        {Device::Desktop, 0, after(completion), 0},
+        {Device::Ios, 1, after({"push prompt", "tracking prompt", "identifier", "consent step"}), 1},
+        // No tracking prompt: the identifier is fetched at the consent answer.
+        {Device::Android, 2, after({"identifier", "push prompt", "consent step"}), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(deviceName(c.device));
+        lines.clear();
+        wipeSave();
+        start(c.device, [&c](platform::PhoneExtensions& p) {
+            p.extension(kUmp).answerValue(std::string(kUmp) + ".GetConsentStatus", c.consentRequired);
+        });
+        poll();
+        optIn().call();
+        waitMs(2000);
+        std::vector<std::string> seen;
+        for (const std::string& line : lines)
+            for (const Event& e : kEvents)
+                if (line.find(e.marker) != std::string::npos) seen.push_back(e.name);
+        EXPECT_EQ(seen, c.order);
+        if (c.device != Device::Desktop) {
+            EXPECT_EQ(calls(kUmp, "Show"), c.forms);
+        }
+        EXPECT_TRUE(optIn().optInCompleted());
+    }
+}
+
 TEST_F(Chain, DesktopCompletesInsideTheConstructorAndAgainWithTheDummyIdentifier) {
     start(Device::Desktop);
     EXPECT_EQ(completions(), 1);
