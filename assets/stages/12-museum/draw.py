@@ -280,8 +280,8 @@ def room():
         '<path d="M456 650h188v16h-188z" fill="#6e4c3a"/><path d="M470 666h10v34h-10zM620 666h10v34h-10z" fill="#5a3d30"/>'
         '<ellipse cx="550" cy="792" rx="100" ry="7" fill="' + INK + '" opacity=".4" stroke="none"/>'))
     P.append(piece('museum_sun',
-        '<path d="M25 235L195 235L400 790L190 790z" fill="#ffd98a" stroke="none" opacity=".16"/>'
-        '<path d="M170 770q120-20 240 4q-30 22-130 24q-90-4-110-28z" fill="#ffd98a" stroke="none" opacity=".22"/>',
+        '<path d="M25 235L195 235L400 790L190 790z" fill="#ffd98a" stroke="none" opacity=".26"/>'
+        '<path d="M170 770q120-20 240 4q-30 22-130 24q-90-4-110-28z" fill="#ffd98a" stroke="none" opacity=".4"/>',
         hand=False, extra=' data-density="1"'))
     defs = (HAND + PATCH +
             '<linearGradient id="night" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#141b36"/>'
@@ -561,8 +561,8 @@ def parts():
     out.append(hero(c) + layer(c, 'rope', 'museum_rope'))
     out.append(layer(c, 'deep_back', 'museum_after_back', 'bg_2'))
     out.append(layer(c, 'dawn', 'museum_after_dawn', '_anim3'))
-    out.append(layer(c, 'deep_front', 'museum_after_front', 'bg_3'))
     out.append(layer(c, 'frost_panes', 'museum_frost_panes', 'mc_1'))
+    out.append(layer(c, 'deep_front', 'museum_after_front', 'bg_3'))
     out.append(layer(c, 'doze', 'museum_doc_doze', 'robo_2_2', 300, 790))
     out.append(layer(c, 'asleep', 'museum_robo_asleep', 'robo_1_2', 560, 712))
     out.append(layer(c, 'benchcat', 'museum_cat_sleep', 'mc_2', 486, 702))
@@ -570,7 +570,7 @@ def parts():
     out.append(layer(c, 'send', 'museum_after_send', '_anim2'))
     out.append(layer(c, 'dim', 'museum_after_dim', '_anim1'))
     # the deep hour's two halves, darkened
-    dark = '[0.62, 0.66, 0.82, 1, 0, 0, 0, 0]'
+    dark = '[0.5, 0.55, 0.74, 1, 0, 0, 0, 0]'
     out.append('[museum_after_back]\n\n' + layers('museum_after_back', BACK + ['museum_plug'], color=dark))
     out.append('[museum_after_front]\n\n' + layers('museum_after_front', EXHIBITS + ['museum_bench', 'museum_rope'], color=dark))
     return ''.join(out)
