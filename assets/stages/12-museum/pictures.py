@@ -130,7 +130,7 @@ def stage12():
                     robo(540, 800), 0.35))
     # Before dawn: the dawn in the window, the two asleep and the cat on the bench.
     dark = '<rect x="-100" y="-150" width="840" height="1420" fill="#0c1024" opacity=".35"/>'
-    out.append(card('AFTER_MUSEUM', 330, 470, 0.58,
+    out.append(card('AFTER_MUSEUM', 330, 418, 0.52,
                     room(plug=True, dawn=True) + dark + ink(use(M + 'museum_sun'), use(M + 'museum_bench')) +
                     doctor(eyes='eyes_closed') + asleep(560, 712) + curled(486, 702), 0.3))
     # The map's emblem: the cat in its knitted cover.
