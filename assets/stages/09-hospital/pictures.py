@@ -44,7 +44,7 @@ def ink(*parts, transform=''):
 
 
 W, D, L, R = 'pw_', 'pd_', 'pl_', 'pr_'
-ROOM = ['wall', 'ceiling', 'window', 'cabinet', 'drawing', 'door', 'floor', 'rug', 'bed_1', 'bed_2', 'table',
+ROOM = ['wall', 'ceiling', 'window', 'cabinet', 'drawing', 'hook', 'door', 'floor', 'rug', 'bed_1', 'bed_2', 'table',
         'bed_3']
 DOLLS = [('long', -120, 90), ('braid', 0, 240), ('short', 120, 470)]
 
