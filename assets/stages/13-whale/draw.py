@@ -318,7 +318,7 @@ def ring():
 
 def bucket():
     """The tin bucket under the drip, at the right, and the drip from the rib."""
-    x, y = 600, 790
+    x, y = 72, 790
     return ('<ellipse cx="%d" cy="%d" rx="40" ry="8" fill="%s" stroke="none" opacity=".4"/>' % (x, y + 2, INK) +
             '<path d="M%d %dl8 56h48l8-56z" fill="#8fa3ad"/>' % (x - 32, y - 58) +
             '<path d="M%d %dl4 50h10l-3-50z" fill="#6d8690" stroke="none"/>' % (x + 14, y - 56) +
@@ -329,7 +329,7 @@ def bucket():
 
 
 def ticket():
-    return ('<g transform="rotate(-14 548 786)"><rect x="528" y="776" width="44" height="22" rx="2" fill="#f3e9d2"/>'
+    return ('<g transform="translate(-222 4) rotate(-14 548 786)"><rect x="528" y="776" width="44" height="22" rx="2" fill="#f3e9d2"/>'
             '<path d="M536 776v22" stroke-dasharray="3 3" stroke-width="1.5"/><path d="M542 784h22M542 790h16" '
             'stroke="#a8463f" stroke-width="2"/></g>')
 
@@ -337,20 +337,10 @@ def ticket():
 SEAT_X = 450
 
 
-def seat():
-    """The small seat at the end of the last row: a child's seat, its
-    cushion mended with the butterfly, and its pole with the round hook."""
-    x, y = SEAT_X, HERO_Y
+def chair(x, y, patch):
+    """A seat of the cabin's last row, drawn at the small seat's size about
+    its foot; the clip scales the grown-ups' one up."""
     out = ['<ellipse cx="%d" cy="%d" rx="70" ry="12" fill="%s" stroke="none" opacity=".4"/>' % (x, y, INK)]
-    # the pole and its hook arm: the hook hangs just where a lantern's ring would
-    out.append('<path d="M%d %dV%d" stroke-width="12"/>' % (x + 78, y, 330))
-    out.append('<path d="M%d %dV%d" stroke="#b98a4a" stroke-width="7"/>' % (x + 78, y - 2, 332))
-    out.append('<path d="M%d %dV%d" stroke="#f0d090" stroke-width="2"/>' % (x + 76, y - 6, 336))
-    out.append('<path d="M%d 486H%d" stroke-width="9"/><path d="M%d 486H%d" stroke="#b98a4a" stroke-width="4.5"/>' % (
-        x + 78, x, x + 76, x + 2))
-    out.append('<path d="M%d 486v14a12 12 0 1 1 -12 12" fill="none" stroke-width="8"/>' % x)
-    out.append('<path d="M%d 486v14a12 12 0 1 1 -12 12" fill="none" stroke="#d9a951" stroke-width="4"/>' % x)
-    # legs
     for lx in (x - 44, x + 40):
         out.append('<path d="M%d %dV%d" stroke-width="11"/><path d="M%d %dV%d" stroke="#8a6a48" stroke-width="6"/>' % (
             lx, y - 96, y - 2, lx, y - 96, y - 4))
@@ -364,10 +354,39 @@ def seat():
     out.append('<path d="M%d %dh108l8 18h-124z" fill="#6e4630"/>' % (x - 58, y - 104))
     out.append('<path d="M%d %dq56-22 108 0q4 14-2 20q-52 10-104 0q-6-6-2-20z" fill="#a8463f"/>' % (x - 54, y - 116))
     out.append('<path d="M%d %dq40-12 80-2" stroke="#c96a5e" stroke-width="4" fill="none"/>' % (x - 40, y - 116))
-    # the butterfly patch on the cushion
-    out.append('<g transform="translate(%d %d) scale(1.3 .8)"><use href="#patch"/>'
-               '<path d="M-13-2q6 6 13 4q7 2 13-4" fill="none" stroke="#f3e9d2" stroke-width="1.2" stroke-dasharray="2 2"/></g>'
-               % (x + 6, y - 106))
+    if patch:
+        # the butterfly patch on the cushion
+        out.append('<g transform="translate(%d %d) scale(1.3 .8)"><use href="#patch"/>'
+                   '<path d="M-13-2q6 6 13 4q7 2 13-4" fill="none" stroke="#f3e9d2" stroke-width="1.2" '
+                   'stroke-dasharray="2 2"/></g>' % (x + 6, y - 106))
+    else:
+        # a grown-up's seat, worn shiny where its passengers sat
+        out.append('<path d="M%d %dq20-6 40 0" stroke="#d98a7e" stroke-width="3" fill="none" opacity=".7"/>' % (
+            x - 20, y - 110))
+    return ''.join(out)
+
+
+BIG_X, BIG = 636, 1.42
+
+
+def seat():
+    """The last row, nearest us on the right: a grown-up's seat, and beside
+    it the small seat, its cushion mended with the butterfly, with its pole
+    and the round hook."""
+    x, y = SEAT_X, HERO_Y
+    out = ['<g transform="translate(%s %d) scale(%s) translate(%d %d)">%s</g>' % (
+        BIG_X, y, BIG, -x, -y, chair(x, y, False))]
+    # the pole and its hook arm: the hook hangs just where a lantern's ring would
+    px = x - 82
+    out.append('<path d="M%d %dV%d" stroke-width="12"/>' % (px, y, 440))
+    out.append('<path d="M%d %dV%d" stroke="#b98a4a" stroke-width="7"/>' % (px, y - 2, 442))
+    out.append('<path d="M%d %dV%d" stroke="#f0d090" stroke-width="2"/>' % (px - 2, y - 6, 446))
+    out.append('<circle cx="%d" cy="436" r="9" fill="#d9a951"/>' % px)
+    out.append('<path d="M%d 486H%d" stroke-width="9"/><path d="M%d 486H%d" stroke="#b98a4a" stroke-width="4.5"/>' % (
+        px, x, px + 2, x - 2))
+    out.append('<path d="M%d 486v14a12 12 0 1 0 12 12" fill="none" stroke-width="8"/>' % x)
+    out.append('<path d="M%d 486v14a12 12 0 1 0 12 12" fill="none" stroke="#d9a951" stroke-width="4"/>' % x)
+    out.append(chair(x, y, True))
     return ''.join(out)
 
 
@@ -398,7 +417,7 @@ def glints():
         px, py = cx + rx * 0.985, cy - 20 * s
         out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="none" stroke="#7a8ab0" stroke-width="2" opacity=".6"/>' % (
             f(px), f(py), f(20 * s + 6), f(50 * s)))
-    out.append('<path d="M600 640q-4 10 0 14q4-4 0-14z" fill="#9ab8d0" stroke="none" opacity=".7"/>')
+    out.append('<path d="M72 640q-4 10 0 14q4-4 0-14z" fill="#9ab8d0" stroke="none" opacity=".7"/>')
     return ''.join(out)
 
 
@@ -438,7 +457,7 @@ def belly():
             soft('whale_glow', lamp_glow()),
             piece('whale_near', net() + ring() + bucket() + ticket()),
             piece('whale_seat', seat()),
-            piece('whale_drop', '<path d="M600 598q-5 11 0 16q5-5 0-16z" fill="#bfe0f0" stroke-width="1.5"/>', hidden=True),
+            piece('whale_drop', '<path d="M72 598q-5 11 0 16q5-5 0-16z" fill="#bfe0f0" stroke-width="1.5"/>', hidden=True),
             soft('whale_dark', darkness(), hidden=True),
             soft('whale_hero_glow', '<circle cx="%s" cy="%s" r="200" fill="url(#heroGlow)" stroke="none"/>' % LANTERN, hidden=True),
             piece('whale_glints', glints(), hidden=True),
@@ -455,7 +474,7 @@ def belly():
 
 # --- the whale's speaking horn and mouth -------------------------------------
 
-HX, HY = 540, 262  # the horn bell's centre
+HX, HY = 480, 290  # the horn bell's centre
 
 
 def horn_pipe():
