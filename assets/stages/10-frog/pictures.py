@@ -116,7 +116,7 @@ def stage10():
                                    use(C + 'frog_whale_hand', 'translate(-340 0)')) + everyone() + frog()
     out.append(card('AFTER_FROG', 320, 470, 0.85, early, 0.3))
     # The map's emblem: the frog with its baton up.
-    out.append(picture('SELECT_BMP_10', 104, 104, 536, 662, 0.95, room() + frog(), vignette(104, 104, 0.3)))
+    out.append(picture('SELECT_BMP_10', 104, 104, 538, 648, 0.78, room() + frog(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
 
