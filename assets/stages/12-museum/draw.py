@@ -345,13 +345,14 @@ def folk():
         '<circle cx="-54" cy="-176" r="9" fill="' + TIN + '"/><circle cx="54" cy="-176" r="9" fill="' + TIN + '"/>'))
     # second pose (question 2): the left arm out, the stethoscope held on the suit
     P.append(piece('museum_doc_arm_listen',
-        '<path d="M-46-280q-50-14-92 4" fill="none" stroke-width="22"/><path d="M-46-280q-50-14-92 4" fill="none" stroke="' + COAT + '" stroke-width="16"/>'
+        '<path d="M-150-282q-4 44 40 42q40-2 70-10" fill="none" stroke-width="6"/>'
+        '<path d="M-150-282q-4 44 40 42q40-2 70-10" fill="none" stroke="#3a3646" stroke-width="3"/>'
+        '<path d="M-46-282L-90-250L-136-282" fill="none" stroke-width="22"/><path d="M-46-282L-90-250L-136-282" fill="none" stroke="' + COAT + '" stroke-width="16"/>'
         '<path d="M46-280q20 40 10 102" fill="none" stroke-width="22"/><path d="M46-280q20 40 10 102" fill="none" stroke="' + COAT + '" stroke-width="16"/>'
         '<circle cx="54" cy="-176" r="9" fill="' + TIN + '"/>'
         '<rect x="10" y="-176" width="50" height="30" rx="3" fill="#8a6433" transform="rotate(10 35 -160)"/>'
-        '<path d="M-142-270q-20 20-40 14" fill="none" stroke-width="6"/><path d="M-142-270q-20 20-40 14" fill="none" stroke="#3a3646" stroke-width="3"/>'
-        '<circle cx="-142" cy="-274" r="10" fill="' + TIN + '"/>'
-        '<circle cx="-186" cy="-256" r="10" fill="#c99b55"/><circle cx="-186" cy="-256" r="4" fill="#efd08a" stroke-width="1.5"/>',
+        '<circle cx="-152" cy="-284" r="11" fill="#c99b55"/><circle cx="-152" cy="-284" r="4.5" fill="#efd08a" stroke-width="1.5"/>'
+        '<circle cx="-140" cy="-286" r="10" fill="' + TIN + '"/><path d="M-148-294q-6 8 0 16" stroke-width="2" fill="none"/>',
         hidden=True))
     P.append(piece('museum_doc_blanket',
         '<path d="M-50-170q50-16 100 0l4 96q-54 10-108 0z" fill="#5d7a5a"/>'
@@ -457,6 +458,7 @@ if __name__ == '__main__':
 BACK = ['museum_wall', 'museum_floor', 'museum_lamps', 'museum_sky', 'museum_window']
 EXHIBITS = ['museum_painting', 'museum_clock', 'museum_clock_tick', 'museum_bell', 'museum_gramophone',
             'museum_anchor', 'museum_shadows', 'museum_plinth', 'museum_suit', 'museum_suit_frost', 'museum_moon']
+WARM = [n for n in EXHIBITS if n != 'museum_suit_frost']  # once the pane is stopped
 LAYER = 'layer = { rect = [-100, -700, 840, 1400], color = "#ffffff", alpha = 0 }'
 
 
@@ -534,7 +536,7 @@ def parts():
     c = 'museum_part_3'
     out.append('[%s]\nclass = "STAGE_MUSEUM_3"\n' % c)
     out.append(shapes(c, {'doctor': DOCTOR}))
-    out.append(layers(c, BACK + EXHIBITS))
+    out.append(layers(c, BACK + WARM))
     out.append(layer(c, 'doctor', 'museum_doc', 'robo_2', 300, 790))
     out.append(layer(c, 'out', 'museum_q3_out', '_anim1'))
     out.append(layer(c, 'plug', 'museum_q3_plug', '_anim2'))
@@ -544,7 +546,7 @@ def parts():
     # The end: the cat crosses to the clinician's knees.
     c = 'museum_part_end'
     out.append('[%s]\nclass = "STAGE_MUSEUM_END"\nshapes = { %s }\n\n' % (c, LAYER))
-    out.append(layers(c, BACK + ['museum_plug'] + EXHIBITS))
+    out.append(layers(c, BACK + ['museum_plug'] + WARM))
     out.append(layer(c, 'doctor', 'museum_doc', 'robo_2', 300, 790))
     out.append(hero(c))
     out.append(layer(c, 'lap', 'museum_end_lap', '_anim1'))
@@ -555,7 +557,7 @@ def parts():
     # bg_3 in front), the two asleep, the moonlight on the bench.
     c = 'museum_part_after'
     out.append('[%s]\nclass = "STAGE_MUSEUM_AFTER"\nshapes = { %s }\n\n' % (c, LAYER))
-    out.append(layers(c, BACK + ['museum_plug'] + EXHIBITS))
+    out.append(layers(c, BACK + ['museum_plug'] + WARM))
     out.append(layer(c, 'doctor', 'museum_doc', 'robo_2', 300, 790))
     out.append(layer(c, 'lapcat', 'museum_cat_sleep', None, 304, 640))
     out.append(hero(c) + layer(c, 'rope', 'museum_rope'))
@@ -572,7 +574,7 @@ def parts():
     # the deep hour's two halves, darkened
     dark = '[0.5, 0.55, 0.74, 1, 0, 0, 0, 0]'
     out.append('[museum_after_back]\n\n' + layers('museum_after_back', BACK + ['museum_plug'], color=dark))
-    out.append('[museum_after_front]\n\n' + layers('museum_after_front', EXHIBITS + ['museum_bench', 'museum_rope'], color=dark))
+    out.append('[museum_after_front]\n\n' + layers('museum_after_front', WARM + ['museum_bench', 'museum_rope'], color=dark))
     return ''.join(out)
 
 

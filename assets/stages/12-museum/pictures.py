@@ -60,8 +60,9 @@ EXHIBITS = ['painting', 'clock', 'pendulum', 'bell', 'gramophone', 'anchor', 'sh
 
 
 def room(plug=False, draught=False, tail=False, dawn=False):
+    exhibits = EXHIBITS if not plug else [n for n in EXHIBITS if n != 'suit_frost']
     names = BACK + (['dawn', 'window'] if dawn else []) + (['plug'] if plug else []) + \
-        (['draught'] if draught else []) + EXHIBITS + (['vent_tail'] if tail else [])
+        (['draught'] if draught else []) + exhibits + (['vent_tail'] if tail else [])
     return ink(*(use(M + 'museum_' + n) for n in names))
 
 
