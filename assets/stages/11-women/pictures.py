@@ -67,8 +67,8 @@ ROOM = ['wall', 'window', 'curtain', 'floor', 'rug', 'clock', 'pendulum', 'cord'
         'moonbeam']
 
 
-def room(hands='hands_1205', trunks=False, drawer_open=False):
-    names = ROOM + (['drawer_open'] if drawer_open else []) + [hands] + (['trunks'] if trunks else [])
+def room(hands='hands_1205', drawer_open=False, today=True):
+    names = ROOM + (['drawer_open'] if drawer_open else []) + [hands] + (['damp'] if today else [])
     return ink(*(use(P + 'women_' + n) for n in names))
 
 
@@ -101,8 +101,8 @@ def stage11():
     # The closing tableau: the two faces side by side, the drawer open on the wax, the protagonist.
     out.append(card('RESULT_WOMEN', 330, 520, 0.62, room(drawer_open=True) + fig('young', 'patch', 'board') +
                     things() + robo(92, 800), 0.35))
-    # The night before the whale: the old face turned out, the trunks, the girl with her lamp.
-    out.append(card('AFTER_WOMEN', 420, 520, 0.78, room('hands_12', trunks=True) + fig('old') + things() +
+    # The night before the whale: the old face turned out, the girl with her lamp.
+    out.append(card('AFTER_WOMEN', 420, 520, 0.78, room('hands_12', today=False) + fig('old') + things() +
                     fig('girl_lamp', 'girl'), 0.3))
     # The map's emblem: the portrait on its stand.
     out.append(picture('SELECT_BMP_11', 104, 104, 320, 420, 0.27, room() + fig('young', 'patch'),
