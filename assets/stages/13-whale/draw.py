@@ -481,10 +481,12 @@ def horn_pipe():
     """The tube down from the ceiling, mended with the turquoise patch, and
     the gauge glass that is the whale's eye."""
     x = HX + 46
-    return ('<path d="M%d -150V%dq0 30 -26 44" stroke-width="26"/>' % (x, HY - 70) +
-            '<path d="M%d -150V%dq0 30 -26 44" stroke="#b98a4a" stroke-width="20"/>' % (x, HY - 70) +
-            '<path d="M%d -150V%d" stroke="#f0d090" stroke-width="5"/>' % (x - 5, HY - 70) +
-            '<path d="M%d -150V%d" stroke="#8a6430" stroke-width="5"/>' % (x + 6, HY - 72) +
+    (tx, ty), _, _, _ = bell_geometry()
+    tube = 'M%d -150V%dQ%d %d %d %d' % (x, HY - 80, HX + 42, HY - 56, tx, ty)
+    return ('<path d="%s" stroke-width="26"/>' % tube +
+            '<path d="%s" stroke="#b98a4a" stroke-width="20"/>' % tube +
+            '<path d="M%d -150V%d" stroke="#f0d090" stroke-width="5"/>' % (x - 5, HY - 80) +
+            '<path d="M%d -150V%d" stroke="#8a6430" stroke-width="5"/>' % (x + 6, HY - 82) +
             ''.join('<path d="M%d %dh28" stroke-width="3"/><path d="M%d %dh22" stroke="#d9b070" stroke-width="4"/>' % (
                 x - 14, yy, x - 11, yy + 3) for yy in (20, 120)) +
             '<g transform="translate(%d 66) rotate(-8) scale(1.15)"><use href="#patch"/>'
@@ -502,35 +504,65 @@ def horn_eye(closed=False):
             '<circle cx="%d" cy="%d" r="2" fill="#fff" stroke="none"/>' % (x - 5, y - 2))
 
 
+def bell_geometry():
+    """The horn's throat, the centre of its mouth, and the two directions:
+    along the horn and across its mouth."""
+    ax, ay = -0.608, 0.793
+    px, py = 0.793, 0.608
+    return (HX + 30, HY - 42), (HX - 16, HY + 18), (ax, ay), (px, py)
+
+
 def horn_bell():
-    """The brass horn, its wide mouth turned down towards the passengers."""
-    x, y = HX, HY
-    return ('<path d="M%d %dq-6 6 -14 18l-40 44q30 24 66 6l14-56q-8-8 -26-12z" fill="#b98a4a"/>' % (x + 30, y - 42) +
-            '<ellipse cx="%d" cy="%d" rx="44" ry="20" transform="rotate(-32 %d %d)" fill="#3a2a1a"/>' % (
-                x - 16, y + 18, x - 16, y + 18) +
-            '<ellipse cx="%d" cy="%d" rx="44" ry="20" transform="rotate(-32 %d %d)" fill="none" stroke="#d9a951" '
-            'stroke-width="5"/>' % (x - 16, y + 18, x - 16, y + 18) +
-            '<ellipse cx="%d" cy="%d" rx="44" ry="20" transform="rotate(-32 %d %d)" fill="none"/>' % (
-                x - 16, y + 18, x - 16, y + 18) +
-            '<path d="M%d %dq-8 10 -22 24" stroke="#f6dc9a" stroke-width="4" fill="none"/>' % (x + 26, y - 32) +
-            '<path d="M%d %dq-20 18 -36 24" stroke="#8a6430" stroke-width="3" fill="none"/>' % (x + 30, y - 6))
+    """The brass horn, flaring from the tube to its wide mouth, turned down
+    towards the passengers."""
+    (tx, ty), (cx, cy), (ax, ay), (px, py) = bell_geometry()
+    t1, t2 = (tx + 9 * px, ty + 9 * py), (tx - 9 * px, ty - 9 * py)
+    m1, m2 = (cx + 48 * px, cy + 48 * py), (cx - 48 * px, cy - 48 * py)
+    c1, c2 = (t1[0] + 62 * ax, t1[1] + 62 * ay), (t2[0] + 62 * ax, t2[1] + 62 * ay)
+    ang = math.degrees(math.atan2(py, px))
+    body = 'M%s %sQ%s %s %s %sA48 22 %s 0 1 %s %sQ%s %s %s %sz' % (
+        f(t1[0]), f(t1[1]), f(c1[0]), f(c1[1]), f(m1[0]), f(m1[1]), f(ang), f(m2[0]), f(m2[1]),
+        f(c2[0]), f(c2[1]), f(t2[0]), f(t2[1]))
+    shade = 'M%s %sQ%s %s %s %sL%s %sQ%s %s %s %sz' % (
+        f(t1[0]), f(t1[1]), f(c1[0]), f(c1[1]), f(m1[0]), f(m1[1]),
+        f(m1[0] - 16 * px), f(m1[1] - 16 * py), f(c1[0] - 5 * px), f(c1[1] - 5 * py), f(t1[0] - 4 * px), f(t1[1] - 4 * py))
+    shine = 'M%s %sQ%s %s %s %s' % (
+        f(t2[0] + 4 * px), f(t2[1] + 4 * py), f(c2[0] + 8 * px), f(c2[1] + 8 * py), f(m2[0] + 16 * px), f(m2[1] + 12 * py))
+    ell = 'cx="%s" cy="%s" rx="48" ry="22" transform="rotate(%s %s %s)"' % (f(cx), f(cy), f(ang), f(cx), f(cy))
+    ell2 = 'cx="%s" cy="%s" rx="36" ry="15" transform="rotate(%s %s %s)"' % (
+        f(cx - 3 * ax), f(cy - 3 * ay), f(ang), f(cx - 3 * ax), f(cy - 3 * ay))
+    return ('<path d="%s" fill="#b98a4a"/>' % body +
+            '<path d="%s" fill="#8a6430" stroke="none"/>' % shade +
+            '<path d="%s" fill="none" stroke="#f6dc9a" stroke-width="4"/>' % shine +
+            '<ellipse %s fill="#d9a951"/>' % ell +
+            '<ellipse %s fill="#3a2a1a" stroke-width="2"/>' % ell2 +
+            '<path d="M%s %sq%s %s %s %s" fill="none" stroke="#fff1c4" stroke-width="2.5"/>' % (
+                f(cx - 40 * px), f(cy - 40 * py + 4), f(10), f(-14), f(30), f(-10)) +
+            '<path d="M%s %sl%s %s" stroke-width="7"/><path d="M%s %sl%s %s" stroke="#d9b070" stroke-width="4"/>' % (
+                f(t2[0] - 2 * px), f(t2[1] - 2 * py), f(22 * px), f(22 * py),
+                f(t2[0]), f(t2[1]), f(18 * px), f(18 * py)))
 
 
 def horn_glint():
     """The horn in the dark: only a glint on its rim and down its tube."""
-    x, y = HX, HY
-    return ('<ellipse cx="%d" cy="%d" rx="44" ry="20" transform="rotate(-32 %d %d)" fill="none" stroke="#d9a951" '
-            'stroke-width="3" stroke-dasharray="30 40 18 200" opacity=".85"/>' % (x - 16, y + 18, x - 16, y + 18) +
-            '<path d="M%d %dq-8 10 -22 24" stroke="#f6dc9a" stroke-width="3" fill="none" opacity=".7"/>' % (x + 26, y - 32) +
+    _, (cx, cy), _, (px, py) = bell_geometry()
+    ang = math.degrees(math.atan2(py, px))
+    return ('<ellipse cx="%s" cy="%s" rx="48" ry="22" transform="rotate(%s %s %s)" fill="none" stroke="#d9a951" '
+            'stroke-width="3" stroke-dasharray="40 40 22 200" opacity=".9"/>' % (f(cx), f(cy), f(ang), f(cx), f(cy)) +
             '<path d="M%d 40V%d" stroke="#d9b070" stroke-width="2.5" opacity=".5"/>' % (HX + 41, HY - 140))
 
 
 def horn_voice():
     """The whale's voice, spreading from the horn's mouth while it speaks."""
-    x, y = HX - 34, HY + 44
-    return ''.join('<path d="M%s %sq%s %s %s %s" fill="none" stroke="#f3e9d2" stroke-width="3" opacity="%s"/>' % (
-        f(x - 10 - 12 * k), f(y - 6 + 6 * k), f(-14 - 6 * k), f(14 + 8 * k), f(6 + 4 * k), f(30 + 14 * k), f(0.9 - 0.25 * k))
-        for k in range(3))
+    _, (cx, cy), (ax, ay), (px, py) = bell_geometry()
+    out = []
+    for k in range(3):
+        d, half = 34 + 16 * k, 22 + 10 * k
+        mx, my = cx + d * ax, cy + d * ay
+        out.append('<path d="M%s %sQ%s %s %s %s" fill="none" stroke="#f3e9d2" stroke-width="3" opacity="%s"/>' % (
+            f(mx - half * px), f(my - half * py), f(mx + 14 * ax), f(my + 14 * ay), f(mx + half * px),
+            f(my + half * py), f(0.9 - 0.25 * k)))
+    return ''.join(out)
 
 
 def lips(open_=True):
