@@ -141,6 +141,12 @@ def room():
         '<ellipse cx="455" cy="212" rx="4" ry="2" fill="#e59a8a" stroke="none" opacity=".6"/><ellipse cx="475" cy="212" rx="4" ry="2" fill="#e59a8a" stroke="none" opacity=".6"/>'
         '<rect x="405" y="150" width="120" height="136" rx="6" fill="none"/><rect x="415" y="160" width="100" height="116" rx="3" fill="none" stroke-width="2"/>'
         '<path d="M410 156l6 6M520 156l-6 6M410 280l6-6M520 280l-6 6" stroke="#efd08a" stroke-width="2"/>'))
+    # the portrait awake, in the deep of the night: its eyes open
+    P.append(piece('museum_painting_eyes',
+        '<ellipse cx="465" cy="204" rx="13" ry="5" fill="#e9c8a8" stroke="none"/>'
+        '<ellipse cx="460" cy="203" rx="2.4" ry="3.4" fill="' + INK + '" stroke="none"/>'
+        '<ellipse cx="470" cy="203" rx="2.4" ry="3.4" fill="' + INK + '" stroke="none"/>'
+        '<path d="M456 198q4-2 7 0M467 198q4-2 7 0" fill="none" stroke-width="1.6"/>', hidden=True, hand=False))
     # the tall case clock, its pendulum a piece of its own
     P.append(piece('museum_clock',
         '<path d="M432 560h66v68h-66z" fill="#4e3428"/><path d="M440 380h50v180h-50z" fill="#5c3e30"/>'
@@ -194,6 +200,15 @@ def room():
         '<path d="M396 712q8 40 44 40q36 0 44-40" fill="none" stroke="#4a4f5a" stroke-width="8"/>'
         '<path d="M384 716l14-20 8 24zM496 716l-14-20-8 24z" fill="#4a4f5a"/>'
         '<path d="M437 642v96" stroke="#7d8594" stroke-width="2" opacity=".8"/>'))
+    # the brass plates and the cards that name the exhibits
+    plates = ''.join('<rect x="%d" y="%d" width="%d" height="%d" rx="2" fill="%s" stroke-width="2"/>'
+                     '<path d="M%d %dh%d" stroke="%s" stroke-width="1.5"/>' % (
+                         x, y, w, h, fill, x + 5, y + h // 2, w - 10, line)
+                     for x, y, w, h, fill, line in [
+                         (300, 225, 42, 12, '#b98a4a', '#5a3d30'), (418, 757, 44, 12, '#b98a4a', '#5a3d30'),
+                         (441, 574, 48, 12, '#b98a4a', '#5a3d30'), (562, 452, 40, 12, '#b98a4a', '#5a3d30'),
+                         (206, 456, 18, 24, '#efe6d2', '#8a8070'), (520, 204, 16, 22, '#efe6d2', '#8a8070')])
+    P.append(piece('museum_labels', plates))
     # the diving suit's plinth with the vent at its foot, and the suit on it
     P.append(piece('museum_plinth',
         '<path d="M78 604h144v14h-144z" fill="#7b5640"/><path d="M86 618h128v104h-128z" fill="#5f4232"/>'
@@ -457,7 +472,7 @@ if __name__ == '__main__':
 
 BACK = ['museum_wall', 'museum_floor', 'museum_lamps', 'museum_sky', 'museum_window']
 EXHIBITS = ['museum_painting', 'museum_clock', 'museum_clock_tick', 'museum_bell', 'museum_gramophone',
-            'museum_anchor', 'museum_shadows', 'museum_plinth', 'museum_suit', 'museum_suit_frost', 'museum_moon']
+            'museum_anchor', 'museum_labels', 'museum_shadows', 'museum_plinth', 'museum_suit', 'museum_suit_frost', 'museum_moon']
 WARM = [n for n in EXHIBITS if n != 'museum_suit_frost']  # once the pane is stopped
 LAYER = 'layer = { rect = [-100, -700, 840, 1400], color = "#ffffff", alpha = 0 }'
 
@@ -574,7 +589,7 @@ def parts():
     # the deep hour's two halves, darkened
     dark = '[0.5, 0.55, 0.74, 1, 0, 0, 0, 0]'
     out.append('[museum_after_back]\n\n' + layers('museum_after_back', BACK + ['museum_plug'], color=dark))
-    out.append('[museum_after_front]\n\n' + layers('museum_after_front', WARM + ['museum_bench', 'museum_rope'], color=dark))
+    out.append('[museum_after_front]\n\n' + layers('museum_after_front', WARM[:1] + ['museum_painting_eyes'] + WARM[1:] + ['museum_bench', 'museum_rope'], color=dark))
     return ''.join(out)
 
 

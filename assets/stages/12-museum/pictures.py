@@ -55,7 +55,7 @@ def ink(*parts, transform=''):
 
 M, F, R, S = 'pm_', 'pf_', 'pr_', 'ps_'
 BACK = ['wall', 'floor', 'lamps', 'sky', 'window']
-EXHIBITS = ['painting', 'clock', 'pendulum', 'bell', 'gramophone', 'anchor', 'shadows', 'plinth', 'suit',
+EXHIBITS = ['painting', 'clock', 'pendulum', 'bell', 'gramophone', 'anchor', 'labels', 'shadows', 'plinth', 'suit',
             'suit_frost', 'moon']
 
 
