@@ -124,7 +124,7 @@ def stage9():
              ink(use(W + 'hospital_bed_2_fold', 'translate(0 0)')) + doll('braid', 240, 485) +
              ink(use(W + 'hospital_bed_2_cover')) + dog(530, 770, eyes='eyes_closed', head_rot=-12) +
              ink(use(W + 'hospital_night')))
-    out.append(card('AFTER_HOSPITAL', 360, 500, 0.95, night, 0.3))
+    out.append(card('AFTER_HOSPITAL', 380, 520, 0.86, night, 0.3))
     # The map's emblem: the three asleep in their beds.
     out.append(picture('SELECT_BMP_9', 104, 104, 250, 440, 0.3, room() + patients(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
