@@ -66,12 +66,13 @@ S, C, R = 'ps_', 'pc_', 'pr_'
 BACK = ['sky', 'far', 'stand', 'roof', 'posts', 'pond', 'podium', 'stool', 'stand_empty', 'stand_b']
 
 
-def room(early=False, score=True, triangle=True):
+def room(early=False, score=True, triangle=True, far=''):
     names = list(BACK)
     if early:
         names[0] = 'sky_early'
     names += (['score'] if score else []) + (['triangle_new' if early else 'triangle'] if triangle else [])
-    return ink(*(use(S + 'frog_' + n) for n in names))
+    parts = [use(S + 'frog_' + n) for n in names]
+    return ink(*(parts[:2] + [far] + parts[2:]))
 
 
 def frog(dx=0, dy=0, mouth='mouth'):
@@ -112,9 +113,9 @@ def stage10():
     # The closing tableau: the band, the frog and the protagonist on the jetty.
     out.append(card('RESULT_FROG', 318, 590, 0.62, held + robo(92, 800), 0.35))
     # The evening the whale left: the ferry on the far water, the triangle new.
-    early = room(early=True) + ink(use(C + 'frog_whale', 'translate(-340 0)'),
-                                   use(C + 'frog_whale_hand', 'translate(-340 0)')) + everyone() + frog()
-    out.append(card('AFTER_FROG', 320, 470, 0.85, early, 0.3))
+    ferry = use(C + 'frog_whale', 'translate(-290 0)') + use(C + 'frog_whale_hand', 'translate(-290 0)')
+    early = room(early=True, far=ferry) + everyone() + frog()
+    out.append(card('AFTER_FROG', 330, 470, 0.85, early, 0.3))
     # The map's emblem: the frog with its baton up.
     out.append(picture('SELECT_BMP_10', 104, 104, 538, 648, 0.78, room() + frog(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
