@@ -100,7 +100,7 @@ def stage8():
     now = garden() + seed() + flowers() + front()
     out = []
     # The watering can on its post, dry, the cobweb over its spout.
-    out.append(card('STAGE_GARDEN_1', 80, 262, 1.7, now))
+    out.append(card('STAGE_GARDEN_1', 106, 262, 1.7, now))
     # The rain barrel under the downpipe, brimming.
     out.append(card('STAGE_GARDEN_2', 576, 600, 1.2, now))
     # The seedling under the tips of the leaves, its butterfly tag.
