@@ -135,7 +135,7 @@ def stage12():
                     room(plug=True, dawn=True) + dark + ink(use(M + 'museum_sun'), use(M + 'museum_bench')) +
                     doctor(eyes='eyes_closed') + asleep(560, 712) + curled(486, 702), 0.3))
     # The map's emblem: the cat in its knitted cover.
-    out.append(picture('SELECT_BMP_12', 104, 104, 172, 740, 0.85, room(plug=True) + cat(176, 794),
+    out.append(picture('SELECT_BMP_12', 104, 104, 182, 752, 0.76, room(plug=True) + cat(176, 794),
                        vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
