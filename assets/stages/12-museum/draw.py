@@ -251,7 +251,7 @@ def room():
         '<path d="M100 400l4 4M98 412l6 0M200 400l-4 4M202 412l-6 0" stroke="#f4fbff" stroke-width="2"/>', hand=False))
     # the meow, felt in the plinth: rings either side of the suit's feet
     P.append(piece('museum_ripple',
-        '<path d="M64 598q-10 16 0 32M50 590q-16 24 0 48M236 598q10 16 0 32M250 590q16 24 0 48" fill="none" stroke="#f3e9d2" stroke-width="3" opacity=".8"/>',
+        '<path d="M72 640q-10 16 0 32M58 632q-16 24 0 48M228 640q10 16 0 32M242 632q16 24 0 48" fill="none" stroke="#f3e9d2" stroke-width="3" opacity=".85"/>',
         hand=False, hidden=True))
     # the tip of a knitted tail, out of the vent
     P.append(piece('museum_vent_tail',
@@ -541,8 +541,8 @@ def parts():
     out.append('[%s]\nclass = "STAGE_MUSEUM_2"\n' % c)
     out.append(shapes(c, {'vent': VENT}))
     out.append(layers(c, BACK + ['museum_draught'] + EXHIBITS))
-    out.append(layer(c, 'listen', 'museum_q2_listen', '_anim1'))
     out.append(layer(c, 'doctor', 'museum_doc_listen', 'robo_2', 300, 790))
+    out.append(layer(c, 'listen', 'museum_q2_listen', '_anim1'))
     out.append(hero(c) + layer(c, 'rope', 'museum_rope'))
     out.append(layer(c, 'vent', 'vent', '_targetArea1'))
     out.append(answer(c))
