@@ -40,7 +40,7 @@ GDEFS = FILTER + PATCH + '''
 <linearGradient id="gwater" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9fb6c8"/><stop offset="1" stop-color="#5f7890"/></linearGradient>
 <radialGradient id="glamp"><stop stop-color="#ffd98a" stop-opacity=".32"/><stop offset="1" stop-color="#ffc66b" stop-opacity="0"/></radialGradient>
 <radialGradient id="gsun" cx=".5" cy=".5" r=".5"><stop stop-color="#ffe7b0" stop-opacity=".9"/><stop offset="1" stop-color="#ffd08a" stop-opacity="0"/></radialGradient>
-<linearGradient id="gnight" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0d0c22" stop-opacity=".9"/><stop offset=".5" stop-color="#15132e" stop-opacity=".5"/><stop offset="1" stop-color="#1b1838" stop-opacity=".42"/></linearGradient>
+<linearGradient id="gnight" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0b0a1e" stop-opacity=".94"/><stop offset=".45" stop-color="#141230" stop-opacity=".66"/><stop offset="1" stop-color="#1b1838" stop-opacity=".5"/></linearGradient>
 <radialGradient id="gdawn" cx=".5" cy=".25" r=".8"><stop stop-color="#ffe4b0" stop-opacity=".5"/><stop offset="1" stop-color="#ffc890" stop-opacity=".05"/></radialGradient>
 '''
 
