@@ -529,7 +529,7 @@ def parts():
     out.append('[%s]\nclass = "STAGE_MUSEUM_1"\n' % c)
     out.append(shapes(c, {'suit': SUIT, 'bell': BELL, 'clock': CLOCK, 'gramophone': GRAMOPHONE,
                           'anchor': ANCHOR}))
-    out.append(layers(c, BACK + ['museum_draught'] + EXHIBITS))
+    out.append(layers(c, BACK + ['museum_draught_blow'] + EXHIBITS))
     out.append(hero(c) + layer(c, 'rope', 'museum_rope'))
     out.append(layer(c, 'target', 'suit', '_targetArea1'))
     for n, s in enumerate(['bell', 'suit', 'clock', 'gramophone', 'anchor'], 1):
@@ -540,7 +540,7 @@ def parts():
     c = 'museum_part_2'
     out.append('[%s]\nclass = "STAGE_MUSEUM_2"\n' % c)
     out.append(shapes(c, {'vent': VENT}))
-    out.append(layers(c, BACK + ['museum_draught'] + EXHIBITS))
+    out.append(layers(c, BACK + ['museum_draught_blow'] + EXHIBITS))
     out.append(layer(c, 'doctor', 'museum_doc_listen', 'robo_2', 300, 790))
     out.append(layer(c, 'listen', 'museum_q2_listen', '_anim1'))
     out.append(hero(c) + layer(c, 'rope', 'museum_rope'))
