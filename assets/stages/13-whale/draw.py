@@ -73,18 +73,18 @@ MOUTH = 0.17
 ROWS = [0.235, 0.3, 0.38, 0.47, 0.58, 0.71]
 
 
-def outside(dusk=False):
-    """What the open mouth shows: the pier and the far town, by night or at dusk."""
+def outside(dawn=False):
+    """What the open mouth shows: the pier and the far town, by night or at dawn, at the far shore."""
     cx, cy, rx, ry, yf = section(MOUTH)
-    clip = '<clipPath id="%s"><path d="%sz"/></clipPath>' % ('mouthclip_d' if dusk else 'mouthclip', arch(MOUTH))
-    cid = 'mouthclip_d' if dusk else 'mouthclip'
-    sky = 'url(#duskSky)' if dusk else 'url(#nightSky)'
-    water = '#7a5a6e' if dusk else '#1d2c4a'
-    shine = '#f3c58a' if dusk else '#c9d6e8'
+    clip = '<clipPath id="%s"><path d="%sz"/></clipPath>' % ('mouthclip_d' if dawn else 'mouthclip', arch(MOUTH))
+    cid = 'mouthclip_d' if dawn else 'mouthclip'
+    sky = 'url(#dawnSky)' if dawn else 'url(#nightSky)'
+    water = '#7a5a6e' if dawn else '#1d2c4a'
+    shine = '#f3c58a' if dawn else '#c9d6e8'
     out = [clip, '<g clip-path="url(#%s)">' % cid,
            '<rect x="%s" y="%s" width="%s" height="%s" fill="%s" stroke="none"/>' % (
                f(cx - rx - 5), f(cy - ry - 5), f(2 * rx + 10), f(ry + 100), sky)]
-    if not dusk:
+    if not dawn:
         random.seed(4)
         for _ in range(14):
             x = cx - rx + random.random() * 2 * rx
@@ -94,14 +94,26 @@ def outside(dusk=False):
         out.append('<path d="M%s %sa11 11 0 1 0 9 -16a9 9 0 1 1 -9 16z" fill="#f3e9d2" stroke="none"/>' % (
             f(cx + 38), f(cy - 52)))
     else:
-        out.append('<circle cx="%s" cy="%s" r="18" fill="#ffd9a0" stroke="none"/>' % (f(cx - 30), f(yf - 34)))
-    # the far town on its stilts
-    town = '#34304a' if not dusk else '#5a3f56'
-    out.append('<path d="M%s %sv-22h10v-12h8v12h12v-30l8-8 8 8v30h14v-18h10v18h16v-10h12v10h10v40z" '
-               'fill="%s" stroke="none"/>' % (f(cx - 92), f(yf - 20), town))
-    for wx, wy in [(-64, -46), (-36, -60), (-34, -44), (6, -30), (30, -26)]:
-        out.append('<rect x="%s" y="%s" width="4" height="5" fill="#ffd27a" stroke="none"/>' % (
-            f(cx + wx), f(yf + wy)))
+        out.append('<circle cx="%s" cy="%s" r="30" fill="#ffe2b0" stroke="none" opacity=".5"/>' % (f(cx - 30), f(yf - 58)))
+        out.append('<circle cx="%s" cy="%s" r="18" fill="#ffd9a0" stroke="none"/>' % (f(cx - 30), f(yf - 58)))
+    if not dawn:
+        # the marsh town on its stilts, a few windows still lit
+        out.append('<path d="M%s %sv-22h10v-12h8v12h12v-30l8-8 8 8v30h14v-18h10v18h16v-10h12v10h10v40z" '
+                   'fill="#34304a" stroke="none"/>' % (f(cx - 92), f(yf - 20)))
+        for wx, wy in [(-64, -46), (-36, -60), (-34, -44), (6, -30), (30, -26)]:
+            out.append('<rect x="%s" y="%s" width="4" height="5" fill="#ffd27a" stroke="none"/>' % (
+                f(cx + wx), f(yf + wy)))
+    else:
+        # the far shore: a green hill, new roofs, a lighthouse, gulls
+        out.append('<path d="M%s %sq50-46 110-30q40-26 90 6v40h-200z" fill="#6a5a6a" stroke="none"/>' % (
+            f(cx - 100), f(yf - 18)))
+        for hx, hy in [(-60, -40), (-34, -48), (14, -46), (40, -38)]:
+            out.append('<path d="M%s %sh14v-10l-7-7-7 7z" fill="#8a5a5a" stroke="none"/>' % (f(cx + hx), f(yf + hy + 12)))
+        out.append('<path d="M%s %sl4-40h6l4 40z" fill="#f3e9d2" stroke="none"/>' % (f(cx + 62), f(yf - 20)))
+        out.append('<path d="M%s %sh8v-8h-8z" fill="#a8463f" stroke="none"/>' % (f(cx + 65), f(yf - 62)))
+        for gx, gy in [(-20, -80), (-6, -90), (30, -74)]:
+            out.append('<path d="M%s %sq4-4 8 0q4-4 8 0" fill="none" stroke="#5a3f56" stroke-width="1.6"/>' % (
+                f(cx + gx), f(yf + gy)))
     out.append('<rect x="%s" y="%s" width="%s" height="40" fill="%s" stroke="none"/>' % (
         f(cx - rx), f(yf - 20), f(2 * rx), water))
     for k in range(5):
@@ -148,12 +160,6 @@ def back():
     # the far mouth: what lies outside, then its lips and baleen
     out.append(outside())
     cx, cy, rx, ry, yf = section(MOUTH)
-    for k in range(15):
-        t = 0.12 + 0.76 * k / 14
-        x, y = on_arch(MOUTH, t)
-        ln = 14 + 10 * math.sin(math.pi * t)
-        out.append('<path d="M%s %sl%s %s" stroke="#d8ccb0" stroke-width="4"/>' % (
-            f(x), f(y), f((VX - x) * 0.12), f(ln)))
     # the bays between the ribs, from far to near: portholes on the right wall
     for i, s in enumerate(reversed(RIBS)):
         cx, cy, rx, ry, yf = section(s)
@@ -432,7 +438,7 @@ DEFS = ('<defs>' + FILTER +
         '</linearGradient>'
         '<linearGradient id="nightSky" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#1e2448"/>'
         '<stop offset="1" stop-color="#4a4a78"/></linearGradient>'
-        '<linearGradient id="duskSky" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#5a4a7a"/>'
+        '<linearGradient id="dawnSky" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#5a4a7a"/>'
         '<stop offset=".6" stop-color="#d98a6a"/><stop offset="1" stop-color="#f3c58a"/></linearGradient>'
         '<radialGradient id="porthole" cx=".4" cy=".35"><stop stop-color="#4a6a98"/><stop offset="1" stop-color="#1a2848"/>'
         '</radialGradient>'
@@ -444,7 +450,7 @@ DEFS = ('<defs>' + FILTER +
         '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>'
         '<radialGradient id="heroGlow"><stop stop-color="#ffd98a" stop-opacity=".45"/><stop offset="1" stop-color="#ffc66b" '
         'stop-opacity="0"/></radialGradient>'
-        '<radialGradient id="duskGlow" cx="320" cy="420" r="520" gradientUnits="userSpaceOnUse">'
+        '<radialGradient id="dawnGlow" cx="320" cy="420" r="520" gradientUnits="userSpaceOnUse">'
         '<stop stop-color="#ffb07a" stop-opacity=".45"/><stop offset="1" stop-color="#c86a5a" stop-opacity=".12"/>'
         '</radialGradient>'
         '</defs>')
@@ -461,13 +467,13 @@ def belly():
             soft('whale_dark', darkness(), hidden=True),
             soft('whale_hero_glow', '<circle cx="%s" cy="%s" r="200" fill="url(#heroGlow)" stroke="none"/>' % LANTERN, hidden=True),
             piece('whale_glints', glints(), hidden=True),
-            piece('whale_outside_dusk', outside(dusk=True), hidden=True),
-            soft('whale_dusk', '<rect x="-100" y="-150" width="840" height="1420" fill="url(#duskGlow)" stroke="none"/>', hidden=True)]
+            piece('whale_outside_dawn', outside(dawn=True), hidden=True),
+            soft('whale_dawn', '<rect x="-100" y="-150" width="840" height="1420" fill="url(#dawnGlow)" stroke="none"/>', hidden=True)]
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -150 840 1420" width="840" height="1420">\n'
             '<!-- Stage 13\'s cabin in the belly of the whale ferry, lit: the ribs arching to the far mouth, '
             'the benches facing it, the portholes, the lamps on the ridge; near, the net, the life ring, the '
             'bucket under the drip, the ticket and the small seat on its pole. Hidden groups are the night '
-            '(the dark, the unlit lamps, the glints) and the dusk of the after. -->\n'
+            '(the dark, the unlit lamps, the glints) and the dawn of the after. -->\n'
             + DEFS + '\n<g stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="round" fill="none">\n' % INK
             + ''.join(body) + '</g>\n</svg>\n')
 
@@ -571,6 +577,12 @@ def lips(open_=True):
     upper = ('<path d="%s" fill="none" stroke="%s" stroke-width="22"/>' % (arch(MOUTH, -10), INK) +
              '<path d="%s" fill="none" stroke="#6e4658" stroke-width="16"/>' % arch(MOUTH, -10) +
              '<path d="%s" fill="none" stroke="#9a6a7a" stroke-width="4"/>' % arch(MOUTH, -16))
+    for k in range(15):
+        t = 0.12 + 0.76 * k / 14
+        x, y = on_arch(MOUTH, t)
+        ln = 14 + 10 * math.sin(math.pi * t)
+        upper += '<path d="M%s %sl%s %s" stroke="#d8ccb0" stroke-width="4"/>' % (
+            f(x), f(y), f((VX - x) * 0.12), f(ln))
     return upper
 
 

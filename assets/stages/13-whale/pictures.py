@@ -46,11 +46,11 @@ def ink(*parts, transform=''):
 B, W, R = 'pb_', 'pw_', 'pr_'
 
 
-def room(dusk=False, seat=True):
-    names = ['back'] + (['outside_dusk'] if dusk else []) + ['lamps_lit', 'glow', 'near'] + (['seat'] if seat else [])
+def room(dawn=False, seat=True):
+    names = ['back'] + (['outside_dawn'] if dawn else []) + ['lamps_lit', 'glow', 'near'] + (['seat'] if seat else [])
     return ink(*(use(B + 'whale_' + n) for n in names),
                use(W + 'whale_lips'), use(W + 'whale_lip_lower'),
-               *( [use(B + 'whale_dusk')] if dusk else []))
+               *( [use(B + 'whale_dawn')] if dawn else []))
 
 
 def horn(voice=False):
@@ -97,8 +97,8 @@ def stage13():
     # The closing tableau: the protagonist by its seat, the whale's horn above,
     # the cabin lit down to the open mouth.
     out.append(card('RESULT_WHALE', 330, 568, 0.62, room() + horn() + robo(200, 800), 0.3))
-    # The evening of the crossing: dusk in the open mouth, the horn listening.
-    out.append(card('AFTER_WHALE', 360, 330, 0.95, room(dusk=True) + horn(), 0.3))
+    # The morning after the crossing: dawn at the far shore in the open mouth, the horn listening.
+    out.append(card('AFTER_WHALE', 360, 330, 0.95, room(dawn=True) + horn(), 0.3))
     # The map's emblem: the ribs round the far mouth.
     out.append(picture('SELECT_BMP_13', 104, 104, 320, 390, 0.36, room(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
