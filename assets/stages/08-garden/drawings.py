@@ -311,13 +311,13 @@ print('garden.svg written')
 FDEFS = FILTER + PATCH
 
 
-def tube(d, w=17, color='#7d9a78', hi='#a9c2a0'):
+def tube(d, w=17, color='#8a9068', hi='#b0b48c'):
     return ('<path d="%s" fill="none" stroke-width="%g"/><path d="%s" fill="none" stroke="%s" stroke-width="%g"/>'
             '<path d="%s" fill="none" stroke="%s" stroke-width="1.6" transform="translate(-2 -1)" opacity=".8"/>') % (
                 d, w, d, color, w - 6, d, hi)
 
 
-def leaf(x0, y0, x1, y1, bulge, color='#6f8f68', shade='#56734f', patch=False, droop=0):
+def leaf(x0, y0, x1, y1, bulge, color='#7d8a5e', shade='#626d48', patch=False, droop=0):
     """A long tin leaf from (x0, y0) to (x1, y1), bulging by `bulge` above the line."""
     mx, my = (x0 + x1) / 2, (y0 + y1) / 2
     dx, dy = x1 - x0, y1 - y0
@@ -434,6 +434,7 @@ def flower_pieces(k, f, prefix='garden_'):
     stem.append(tube(f['stem']))
     # the crease where the stem gave way
     stem.append('<circle cx="%g" cy="%g" r="4" fill="#c8c2b4" stroke-width="1.6"/>' % f['neck'])
+    stem.append('<circle cx="%g" cy="%g" r="6" fill="#8a5a3a" stroke="none" opacity=".6"/>' % (f['root'] + 2, 610))
     (x0, y0, x1, y1, b) = f['leaves'][0]
     stem.append(leaf(x0, y0, x1, y1, b, patch=True))
     stem.append('<ellipse cx="%g" cy="658" rx="20" ry="5" fill="#211d33" stroke="none" opacity=".35"/>' % f['root'])
