@@ -92,7 +92,7 @@ def stage11():
             borrow('cast/robo_1.svg', R))
     out = []
     # The right pin and its drum, the clock's cord wound on it, the old face turned out.
-    out.append(card('STAGE_WOMEN_1', 440, 380, 2.0, room('hands_12') + fig('old') + things()))
+    out.append(card('STAGE_WOMEN_1', 468, 356, 1.7, room('hands_12') + fig('old') + things()))
     # The two red shawls: the young face in the frame, the old one on the chest.
     both = room() + fig('young', 'patch', 'board') + things()
     out.append(card('STAGE_WOMEN_2', 424, 478, 0.95, both))
