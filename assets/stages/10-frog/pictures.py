@@ -114,8 +114,8 @@ def stage10():
     out.append(card('RESULT_FROG', 318, 590, 0.62, held + robo(92, 800), 0.35))
     # The evening the whale left: the ferry on the far water, the triangle new.
     ferry = use(C + 'frog_whale', 'translate(-290 0)') + use(C + 'frog_whale_hand', 'translate(-290 0)')
-    early = room(early=True, far=ferry) + everyone() + frog()
-    out.append(card('AFTER_FROG', 330, 470, 0.85, early, 0.3))
+    early = room(early=True, far=ferry) + ink(use(S + 'frog_bunting')) + everyone() + frog()
+    out.append(card('AFTER_FROG', 330, 440, 0.85, early, 0.3))
     # The map's emblem: the frog with its baton up.
     out.append(picture('SELECT_BMP_10', 104, 104, 538, 648, 0.78, room() + frog(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
