@@ -259,7 +259,8 @@ def benches():
     return ''.join(out)
 
 
-def lamps(lit):
+def lamps(lit, night=False):
+    """The lamps' globes on the ridge: lit, out, or out and seen in the dark."""
     out = []
     for s in RIBS[1:]:
         cx, cy, rx, ry, yf = section(s)
@@ -271,9 +272,10 @@ def lamps(lit):
             out.append('<path d="M%s %sq%s %s 0 %s" stroke="#ffffff" stroke-width="2" fill="none"/>' % (
                 f(VX - r * 0.5), f(y - r * 0.5), f(-r * 0.2), f(r * 0.4), f(r * 0.8)))
         else:
-            out.append('<circle cx="%s" cy="%s" r="%s" fill="#44505a"/>' % (f(VX), f(y), f(r)))
-            out.append('<path d="M%s %sq%s %s 0 %s" stroke="#8a98a4" stroke-width="2" fill="none"/>' % (
-                f(VX - r * 0.5), f(y - r * 0.5), f(-r * 0.2), f(r * 0.4), f(r * 0.8)))
+            out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(VX), f(y), f(r), '#151a28' if night else '#44505a'))
+            out.append('<path d="M%s %sq%s %s 0 %s" stroke="%s" stroke-width="2" fill="none"%s/>' % (
+                f(VX - r * 0.5), f(y - r * 0.5), f(-r * 0.2), f(r * 0.4), f(r * 0.8), '#6a7890' if night else '#8a98a4',
+                ' opacity=".7"' if night else ''))
     return ''.join(out)
 
 
@@ -448,6 +450,8 @@ DEFS = ('<defs>' + FILTER +
         '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>'
         '<radialGradient id="holeGrad2"><stop stop-color="#000" stop-opacity=".75"/>'
         '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>'
+        '<radialGradient id="sparkGlow"><stop stop-color="#fff1c4" stop-opacity=".8"/><stop offset="1" '
+        'stop-color="#ffc66b" stop-opacity="0"/></radialGradient>'
         '<radialGradient id="heroGlow"><stop stop-color="#ffd98a" stop-opacity=".45"/><stop offset="1" stop-color="#ffc66b" '
         'stop-opacity="0"/></radialGradient>'
         '<radialGradient id="dawnGlow" cx="320" cy="420" r="520" gradientUnits="userSpaceOnUse">'
@@ -460,6 +464,7 @@ def belly():
     body = [piece('whale_back', back() + benches()),
             piece('whale_lamps_lit', lamps(True)),
             piece('whale_lamps_dark', lamps(False), hidden=True),
+            piece('whale_lamps_night', lamps(False, night=True), hidden=True),
             soft('whale_glow', lamp_glow()),
             piece('whale_near', net() + ring() + bucket() + ticket()),
             piece('whale_seat', seat()),
@@ -636,13 +641,15 @@ def bubbles():
 
 
 def spark(s):
+    """A lamp catching: a flash in its globe, rays, and a warm halo."""
     cx, cy, rx, ry, yf = section(s)
     y = cy - ry + 23 * s + 88 * s
     r = 18 * s
-    rays = ''.join('<path d="M%s %sL%s %s" stroke="#fff1c4" stroke-width="2.5"/>' % (
-        f(VX + math.cos(a) * r * 1.3), f(y + math.sin(a) * r * 1.3), f(VX + math.cos(a) * r * 2.2),
-        f(y + math.sin(a) * r * 2.2)) for a in [k * math.pi / 4 for k in range(8)])
-    return ('<circle cx="%s" cy="%s" r="%s" fill="#fff8dc" stroke="none"/>' % (f(VX), f(y), f(r * 1.1)) + rays)
+    rays = ''.join('<path d="M%s %sL%s %s" stroke="#fff1c4" stroke-width="%s"/>' % (
+        f(VX + math.cos(a) * r * 1.4), f(y + math.sin(a) * r * 1.4), f(VX + math.cos(a) * r * 2.8),
+        f(y + math.sin(a) * r * 2.8), f(3 * s + 1.5)) for a in [k * math.pi / 4 + 0.3 for k in range(8)])
+    return ('<circle cx="%s" cy="%s" r="%s" fill="url(#sparkGlow)" stroke="none"/>' % (f(VX), f(y), f(r * 5)) +
+            '<circle cx="%s" cy="%s" r="%s" fill="#fffbe6"/>' % (f(VX), f(y), f(r * 1.05)) + rays)
 
 
 def whale():
