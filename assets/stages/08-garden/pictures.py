@@ -106,7 +106,7 @@ def stage8():
     # The seedling under the tips of the leaves, its butterfly tag.
     out.append(card('STAGE_GARDEN_3', -70, 640, 1.6, now + ink(use(F + 'garden_drip')), 0.35))
     # The closing tableau: the seedling, the four bowed over it, the protagonist watering them.
-    out.append(card('RESULT_GARDEN', 110, 520, 0.72, now + robo(60, 800), 0.35))
+    out.append(card('RESULT_GARDEN', 86, 496, 0.54, now + robo(-222, 764), 0.35))
     # The storm night: the flowers bowed in the rain, the seedling cowering.
     night = garden() + seed('garden_seedling_cower') + flowers(eyes='eyes_closed') + front() + ink(
         use(W + 'garden_rain'), use(G + 'garden_night'))
