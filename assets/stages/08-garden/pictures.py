@@ -110,9 +110,9 @@ def stage8():
     # The storm night: the flowers bowed in the rain, the seedling cowering.
     night = garden() + seed('garden_seedling_cower') + flowers(eyes='eyes_closed') + front() + ink(
         use(W + 'garden_rain'), use(G + 'garden_night'))
-    out.append(card('AFTER_GARDEN', 110, 470, 0.8, night, 0.3))
+    out.append(card('AFTER_GARDEN', 96, 520, 0.6, night, 0.3))
     # The map's emblem: the bowed flowers and the seedling.
-    out.append(picture('SELECT_BMP_8', 104, 104, 150, 480, 0.24, now, vignette(104, 104, 0.3)))
+    out.append(picture('SELECT_BMP_8', 104, 104, 70, 510, 0.2, now, vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
 
