@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes stage 12's drawings: museum.svg (the hall of old machines at night,
 its exhibits and the after's lights) and folk.svg (the clinician, the cat and
-the protagonist asleep on a bench). Run it again after an edit:
+the protagonist asleep on a bench), and parts.clips.toml, the five parts that
+place them. Run it again after an edit:
 
     python3 assets/stages/12-museum/draw.py
 """
@@ -285,10 +286,7 @@ def room():
     P.append(piece('museum_glow',
         '<circle cx="560" cy="600" r="230" fill="url(#lamp)" stroke="none"/>', hand=False,
         extra=' data-density="1"'))
-    # the after: the deep hour's dark, the bench, the sun at dawn
-    P.append(piece('museum_deep',
-        '<path d="M-100-150h840v1420h-840z" fill="#0c1024" stroke="none" opacity=".35"/>', hand=False,
-        extra=' data-density="1"'))
+    # the after: the bench, the sun at dawn
     P.append(piece('museum_bench',
         '<path d="M452 700h196v20h-196z" fill="#7b5640"/><path d="M452 700h196" stroke="#9a7050" stroke-width="2"/>'
         '<path d="M462 720h14v70h-14zM624 720h14v70h-14z" fill="#5a3d30"/>'
