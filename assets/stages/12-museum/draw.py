@@ -80,6 +80,11 @@ def room():
                   % x for x in range(-90, 740, 112))
         + '<path d="M-100 300q40 10 90-6M560 250q50 14 120-4" stroke="#283450" stroke-width="2" fill="none" opacity=".7"/>'))
     P.append(piece('museum_floor', floor_tiles()))
+    # the visitors' oval rug by the door, where the protagonist stands
+    P.append(piece('museum_rug',
+        '<ellipse cx="566" cy="800" rx="112" ry="26" fill="#6e3a3c"/>'
+        '<ellipse cx="566" cy="800" rx="96" ry="19" fill="none" stroke="#c9a27a" stroke-width="2.5" stroke-dasharray="7 6"/>'
+        '<ellipse cx="566" cy="800" rx="60" ry="10" fill="#7d4746" stroke="none"/>'))
     # two hanging lamps, long out, and the labels on the wall
     lamps = ''
     for x, y in [(300, 150), (600, 176)]:
@@ -468,7 +473,7 @@ if __name__ == '__main__':
 
 # ---------------------------------------------------------------- the parts
 
-BACK = ['museum_wall', 'museum_floor', 'museum_lamps', 'museum_sky', 'museum_window']
+BACK = ['museum_wall', 'museum_floor', 'museum_rug', 'museum_lamps', 'museum_sky', 'museum_window']
 EXHIBITS = ['museum_painting', 'museum_clock', 'museum_clock_tick', 'museum_bell', 'museum_gramophone',
             'museum_anchor', 'museum_labels', 'museum_shadows', 'museum_plinth', 'museum_suit', 'museum_suit_frost', 'museum_moon']
 WARM = [n for n in EXHIBITS if n != 'museum_suit_frost']  # once the pane is stopped

@@ -54,7 +54,7 @@ def ink(*parts, transform=''):
 
 
 M, F, R, S = 'pm_', 'pf_', 'pr_', 'ps_'
-BACK = ['wall', 'floor', 'lamps', 'sky', 'window']
+BACK = ['wall', 'floor', 'rug', 'lamps', 'sky', 'window']
 EXHIBITS = ['painting', 'clock', 'pendulum', 'bell', 'gramophone', 'anchor', 'labels', 'shadows', 'plinth', 'suit',
             'suit_frost', 'moon']
 
