@@ -73,7 +73,7 @@ def room(hands='hands_1205', drawer_open=False, today=True):
 
 
 def things():
-    return ink(use(P + 'women_chest_top'), use(P + 'women_flame'), use(P + 'women_near'))
+    return ink(use(P + 'women_chest_top'), use(P + 'women_near'))
 
 
 def fig(*names):
