@@ -398,7 +398,7 @@ def seat():
     return ''.join(out)
 
 
-def darkness(fade_mouth=True):
+def darkness():
     """The night in the cabin: all dark but the lantern's glow, and a little
     moonlight from the far mouth."""
     lx, ly = LANTERN
@@ -576,7 +576,7 @@ def horn_voice():
     return ''.join(out)
 
 
-def lips(open_=True):
+def lips():
     """The whale's own mouth round the far opening: its lips."""
     cx, cy, rx, ry, yf = section(MOUTH)
     upper = ('<path d="%s" fill="none" stroke="%s" stroke-width="22"/>' % (arch(MOUTH, -10), INK) +
@@ -671,7 +671,7 @@ def whale():
             '<!-- Stage 13\'s whale, as its passengers meet it: the brass speaking horn on its tube, with the gauge '
             'glass for an eye and the patch on the tube; its lips round the far mouth and the baleen gate. Hidden '
             'groups are the closed eye, the glint in the dark, the gate, the bubbles and the lamps\' sparks. -->\n'
-            + DEFS.replace('id="hand"', 'id="hand"') + '\n<g stroke="%s" stroke-width="3" stroke-linejoin="round" '
+            + DEFS + '\n<g stroke="%s" stroke-width="3" stroke-linejoin="round" '
             'stroke-linecap="round" fill="none">\n' % INK + ''.join(body) + '</g>\n</svg>\n')
 
 

@@ -91,7 +91,7 @@ def stage13():
     # The speaking tube's horn under the ceiling, the voice spreading from it.
     out.append(card('STAGE_WHALE_1', 455, 250, 1.1, room() + horn(voice=True)))
     # The ribs arching over the benches to the far mouth.
-    out.append(card('STAGE_WHALE_2', 250, 380, 0.78, room() + horn(), 0.35))
+    out.append(card('STAGE_WHALE_2', 190, 370, 0.9, room() + horn(), 0.35))
     # The protagonist beside the small seat: its back, its hook, its height.
     out.append(card('STAGE_WHALE_3', 385, 622, 0.8, room() + horn() + robo(200, 800), 0.35))
     # The closing tableau: the protagonist by its seat, the whale's horn above,
