@@ -285,6 +285,9 @@ def lamp_glow():
         cx, cy, rx, ry, yf = section(s)
         y = cy - ry + 23 * s + 88 * s
         out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#lampGlow)" stroke="none"/>' % (f(VX), f(y), f(240 * s + 30)))
+        # and its warm pool on the floor below
+        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#lampGlow)" stroke="none" opacity=".7"/>' % (
+            f(VX), f(yf - 6 * s), f(260 * s), f(46 * s)))
     return ''.join(out)
 
 
