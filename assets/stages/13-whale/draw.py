@@ -191,7 +191,12 @@ def back():
         out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#porthole)" stroke-width="2"/>' % (
             f(px), f(py), f(prx), f(pry)))
         out.append('<path d="M%s %sq%s %s 0 %s" stroke="#e8f0ff" stroke-width="2" fill="none" opacity=".7"/>' % (
-            f(px - prx * 0.4), f(py - pry * 0.6), f(-prx * 0.3), f(pry * 0.5), f(pry * 0.9)))
+            f(px - prx * 0.35), f(py - pry * 0.7), f(-prx * 0.3), f(pry * 0.2), f(pry * 0.45)))
+        # the night water outside, its little waves catching the moon
+        for k in range(2):
+            wy = py + pry * (0.3 + 0.28 * k)
+            out.append('<path d="M%s %sq%s %s %s 0t%s 0" stroke="#9fb8dc" stroke-width="%s" fill="none" opacity=".8"/>' % (
+                f(px - prx * 0.5 + k * prx * 0.15), f(wy), f(prx * 0.25), f(-pry * 0.08), f(prx * 0.5), f(prx * 0.4), f(1.2 + s * 1.5)))
     # the ribs, bone-pale arches, riveted
     for s in reversed(RIBS):
         w = 46 * s
