@@ -99,8 +99,8 @@ def stage13():
     out.append(card('RESULT_WHALE', 330, 568, 0.62, room() + horn() + robo(200, 800), 0.3))
     # The morning after the crossing: dawn at the far shore in the open mouth, the horn listening.
     out.append(card('AFTER_WHALE', 360, 330, 0.95, room(dawn=True) + horn(), 0.3))
-    # The map's emblem: the ribs round the far mouth.
-    out.append(picture('SELECT_BMP_13', 104, 104, 320, 390, 0.36, room(), vignette(104, 104, 0.3)))
+    # The map's emblem: the whale's horn speaking, the ribs behind it.
+    out.append(picture('SELECT_BMP_13', 104, 104, 492, 256, 0.5, room() + horn(voice=True), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
 
