@@ -684,8 +684,9 @@ void GameScene::stageInput() {
     stageBase->onButtonFlag = 0;
     if (!stageBase->visible || !questFlag) return;
     if (bits & STAGE_BASE::BUTTON_TAP) {
-        const rt::Point p = stageBase->GetTouchPosition();
-        const rt::Point onScene = globalToLocal(stageBase->localToGlobal(p));
+        // The press point is in stage coordinates: on a sliding part it is
+        // where the finger was, whatever screen the part has slid to.
+        const rt::Point onScene = globalToLocal(stageBase->GetTouchPosition());
         int dir = GameDecButton::DIR_UP;
         const std::array<int, 3> dirs{GameDecButton::DIR_RIGHT, GameDecButton::DIR_LEFT,
                                       GameDecButton::DIR_DOWN};

@@ -115,7 +115,23 @@ private:
     Pro& pro() { return *main().pro; }
     const rt::DisplayObject* stage() { return &s_.platform().player().stage(); }
 
-    void tapAt(rt::Point p) { s_.platform().tap(p); }
+    // A player's finger stays on the screen: a tap that the run would make
+    // beyond its edges ends the run as stuck, since no player could make it.
+    bool onScreen(rt::Point p) {
+        const rt::Point px = s_.platform().player().stageToPixels(p);
+        const auto screen = s_.platform().screen();
+        return px.x >= 0 && px.y >= 0 && px.x < screen.width && px.y < screen.height;
+    }
+    void tapAt(rt::Point p) {
+        if (!onScreen(p)) {
+            if (result_.stuck.empty())
+                result_.stuck = "a tap at " + std::to_string(static_cast<int>(p.x)) + " " +
+                                std::to_string(static_cast<int>(p.y)) + " lies off the screen at " + where();
+            done_ = true;
+            return;
+        }
+        s_.platform().tap(p);
+    }
     bool tapObject(const rt::DisplayObject* object) {
         if (!object) return false;
         const rt::Rect r = object->getBounds(stage());
@@ -386,10 +402,13 @@ std::optional<rt::Point> Play::targetSpot(GameScene& game) {
         if (!area) continue;
         const rt::Rect r = area->getBounds(stage());
         const rt::Point c = centre(r);
-        if (area->hitTestPoint(c.x, c.y, true) && onAnswerLayer(game, c)) return c;
+        const auto takes = [&](rt::Point p) {
+            return onScreen(p) && area->hitTestPoint(p.x, p.y, true) && onAnswerLayer(game, p);
+        };
+        if (takes(c)) return c;
         for (double y = r.y + 4; y < r.bottom(); y += 8)
             for (double x = r.x + 4; x < r.right(); x += 8)
-                if (area->hitTestPoint(x, y, true) && onAnswerLayer(game, {x, y})) return rt::Point{x, y};
+                if (takes({x, y})) return rt::Point{x, y};
     }
     return std::nullopt;
 }
