@@ -133,7 +133,7 @@ def seat(x, y, down, cushion=False):
 def seats(all_up):
     """Three tiers of folding seats on the left, rising to the canvas."""
     out = []
-    rows = [(470, 10, 3), (370, -20, 3), (270, -50, 3)]
+    rows = [(470, 34, 3), (370, 4, 3), (270, -26, 3)]
     for r in (2, 1, 0):
         y, x0, n = rows[r]
         # the tier's plank, then its seats
@@ -216,17 +216,31 @@ def drum(lace):
     if lace:
         # a ticket, white and thin, so full of crescent holes that it is lace,
         # spread over the drum's head and hanging down its sides
-        out.append('<path d="M-58 -10l112-6 6 30q-4 30-2 46l-20 2q-4-18 0-34l-74 4q4 18-2 36l-20-2q2-20-4-44z" '
-                   'fill="#f7f1e2" stroke-width="2"/>')
-        random.seed(14)
-        for i in range(46):
-            x = random.uniform(-52, 48)
-            y = random.uniform(-12, 12)
-            if i > 34:
-                x = random.choice([-52, -46, 40, 46]) + random.uniform(-2, 2)
-                y = random.uniform(18, 52)
-            out.append('<path d="M%s %sa4 4 0 1 0 5 5a3 3 0 1 1 -5-5z" fill="#4a2a34" stroke="none"/>' % (f(x), f(y)))
-        out.append('<path d="M-50 -6h96" stroke="#a8463f" stroke-width="1.2" stroke-dasharray="2 4"/>')
+        # a ticket, worn white and thin, so full of crescent holes that it is
+        # lace: it lies across the drum's head and hangs down both sides
+        def scallop(x0, y0, x1, y1, n):
+            d = ''
+            for i in range(n):
+                xa = x0 + (x1 - x0) * (i + 1) / n
+                ya = y0 + (y1 - y0) * (i + 1) / n
+                d += 'A2.6 2.6 0 0 1 %s %s' % (f(xa), f(ya))
+            return d
+        outline = ('M-60 -12' + scallop(-60, -12, 56, -16, 30) + scallop(56, -16, 60, 8, 6) +
+                   scallop(60, 8, 62, 50, 10) + scallop(62, 50, 40, 52, 5) + scallop(40, 52, 38, 14, 9) +
+                   scallop(38, 14, -36, 16, 18) + scallop(-36, 16, -38, 52, 9) + scallop(-38, 52, -60, 50, 5) +
+                   scallop(-60, 50, -62, 8, 10) + 'Z')
+        out.append('<path d="%s" fill="#f7f1e2" stroke-width="1.6"/>' % outline)
+        out.append('<path d="M-56 8q56 10 112 0" stroke="#d8cdb4" stroke-width="1.5"/>')
+        hole = '<path d="M%s %sa2.6 2.6 0 1 0 3.4 3.4a2 2 0 1 1 -3.4-3.4z" fill="#4a2a34" stroke="none"/>'
+        for row, y in enumerate((-8, -1, 6, 12)):
+            for i in range(13):
+                x = -52 + 8.4 * i + (row % 2) * 4
+                out.append(hole % (f(x), f(y - 0.04 * x)))
+        for x0 in (-56, -48, 44, 52):
+            for y in (20, 28, 36, 44):
+                out.append(hole % (f(x0 + (y % 8) / 2), f(y)))
+        # the last corner of print that the punching left: a strip of red
+        out.append('<path d="M44 -12h10v6h-10z" fill="#a8463f" stroke="none" opacity=".8"/>')
     out.append('</g>')
     return ''.join(out)
 
@@ -355,7 +369,7 @@ def clown_fallen():
             '<path d="M-14-316q14 -6 28 0" stroke-width="2.5"/>' + clown_hat(True) + '</g>')
     stars = ''.join('<path d="M%d %dl4 10 10 2-8 6 2 10-8-6-8 6 2-10-8-6 10-2z" fill="#f6d48a" stroke-width="1.5"/>' % (x, y)
                     for x, y in [(-70, -270), (60, -290), (0, -310)])
-    return ('<ellipse cx="0" cy="0" rx="130" ry="12" fill="#211d33" opacity=".45" stroke="none"/>' + legs + arms + body + head + stars)
+    return ('<ellipse cx="0" cy="0" rx="130" ry="12" fill="#211d33" opacity=".45" stroke="none"/>' + arms + body + legs + head + stars)
 
 
 def clown_bow():

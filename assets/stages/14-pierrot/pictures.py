@@ -98,16 +98,16 @@ def stage14():
             borrow('cast/robo_1.svg', R))
     out = []
     # The front row of seats, every one sprung up but the one on the far left.
-    out.append(card('STAGE_PIERROT_1', 110, 470, 1.35, room()))
+    out.append(card('STAGE_PIERROT_1', 130, 470, 1.35, room()))
     # The ticket stand at the entrance: the roll of tickets, the punch on its chain.
-    out.append(card('STAGE_PIERROT_2', 575, 500, 1.3, room()))
+    out.append(card('STAGE_PIERROT_2', 586, 486, 1.75, room()))
     # The drum and the white lace on its head, full of crescent holes.
     out.append(card('STAGE_PIERROT_3', 92, 680, 1.9, room()))
     # The closing tableau: the protagonist and the clown in the ring, the lace
     # on the drum, the one seat down behind.
     out.append(card('RESULT_PIERROT', 270, 560, 0.66, room() + robo(250, 800) + clown(440, 780) + front(), 0.3))
     # Long ago on a rainy night: the clown at the entrance bent over a small hand's ticket.
-    out.append(card('AFTER_PIERROT', 480, 600, 0.85, room(True) + clown_pose('clown_bow', 420, 780) + front(), 0.3))
+    out.append(card('AFTER_PIERROT', 470, 540, 0.72, room(True) + clown_pose('clown_bow', 420, 780) + front(), 0.3))
     # The map's emblem: the clown's face under its tall hat.
     out.append(picture('SELECT_BMP_14', 104, 104, 440, 390, 0.62, room() + clown(440, 780), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
