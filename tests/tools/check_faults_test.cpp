@@ -35,7 +35,7 @@ void writeFile(const fs::path& path, const std::string& text) {
 // The fixture's script: line numbers matter, the table below names them.
 constexpr const char* kScript = R"(# A stage with its faults planted.
 [question 1]
-Q: だれが起こした？
+Q: だれが起こした？ その人は いま、どこで なにをしている？
 hint: ひもを見て。
 offstage: 猫
 
@@ -198,6 +198,7 @@ TEST_F(CheckFaultsTest, EachPlantedFaultIsOneFindingAtItsLine) {
         report, {
                     {2, "question 1 has no hint"},
                     {2, "question 1 has no result"},
+                    {2, "the question on its tab is wider than its field"},
                     {2, "STAGE_OPENING_1 can report the speaker key 2, which has no [wrong 2] block"},
                     {2, "target area 1 of STAGE_OPENING_1 is 40 x 40 units"},
                     {2, "target area 2 of STAGE_OPENING_1 lies under the hint button at 640x1120 "

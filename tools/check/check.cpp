@@ -15,6 +15,11 @@
 #include "Main.hpp"
 #include "MasterData/HintData.hpp"
 #include "MasterData/ScenarioData.hpp"
+#include "Pop/AfterPop.hpp"
+#include "Pop/CardParts.hpp"
+#include "Pop/ClearPop.hpp"
+#include "Pop/HintPop.hpp"
+#include "Pop/ResultPop.hpp"
 #include "button/ButtonBase.hpp"
 #include "common/TextWrite.hpp"
 #include "headless_game.hpp"
@@ -39,6 +44,8 @@ namespace {
 constexpr const char* kEmpty = "+";
 constexpr int kMaxTypingFrames = 100000;
 constexpr int kAreaMax = STAGE_BASE::AREA_MAX;
+// Result numbers of a question: 1 and the numbered ones after it.
+constexpr int kMaxResults = 9;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -145,6 +152,9 @@ private:
     void checkGlyphs(const Stage& s, int row, const std::string& text, const std::string& what);
     void checkPicture(const Stage& s, int row, const std::string& name, const std::string& what);
     void checkTargets(const std::vector<Stage>& stages);
+    void checkFields(const Stage& s, const PartRows& p, tovemarsh::GameScene& game);
+    void checkField(const Stage& s, int row, rt::TextField& field, const std::string& text, bool card,
+                    const std::string& what);
 
     std::vector<std::string> typed(const std::string& text, bool small);
     const std::vector<std::string>& offstage(const Stage& s, int part) const {
@@ -557,6 +567,71 @@ struct UiPiece {
     rt::Rect bounds;
 };
 
+// A text set into its field as the game sets it: a hand line that the field
+// must break again is wider than the field, and where the field breaks it is
+// chance, not the writer's.
+void Checker::checkField(const Stage& s, int row, rt::TextField& field, const std::string& text, bool card,
+                         const std::string& what) {
+    if (text.empty() || text == kEmpty) return;
+    if (card)
+        tovemarsh::setCardText(field, text);
+    else
+        field.setText(text);
+    const std::vector<std::string> laid = field.lineTexts();
+    std::size_t at = 0;
+    for (const std::string& hand : split(text, '\n')) {
+        std::string joined;
+        const std::size_t first = at;
+        while (at < laid.size() && joined.size() < hand.size())
+            joined += laid[at++];
+        if (at - first > 1) {
+            addAt(s, row,
+                  what + " is wider than its field; it breaks after 「" + laid[first] +
+                      "」: break the line by hand (／)");
+            return;
+        }
+    }
+}
+
+void Checker::checkFields(const Stage& s, const PartRows& p, tovemarsh::GameScene& game) {
+    const int q = p.part;
+    std::string hint;
+    std::string question;
+    try {
+        hint = hints_->GetHintText(s.number, q);
+        question = scenario_->GetQuestText(s.number, q);
+    } catch (const std::out_of_range&) {
+    }
+    if (auto& pop = game.hintPop(); pop && pop->hintText())
+        checkField(s, p.first, *pop->hintText(), hint, false, "the hint");
+    if (game.questText && !question.empty())
+        checkField(s, p.first, *game.questText, "Q" + std::to_string(q) + "." + question, false,
+                   "the question on its tab");
+    if (auto& pop = game.clearPop(); pop && pop->nameText() && pop->resultText()) {
+        for (int n = 1; n <= kMaxResults; ++n) {
+            const std::string tag =
+                "question_" + std::to_string(q) + "_result" + (n == 1 ? "" : "_" + std::to_string(n));
+            const int r = rowOf(s, tag);
+            if (r < 0) continue;
+            const Row& result = s.rows[static_cast<std::size_t>(r - 1)];
+            checkField(s, r, *pop->nameText(), result.speaker, true, "the result's name");
+            checkField(s, r, *pop->resultText(), result.speech, true, "the result's text");
+        }
+    }
+    if (q != 1) return;
+    // The stage's own cards, once.
+    const auto cardText = [&](const char* tag, rt::TextField* field, const char* what) {
+        const int r = rowOf(s, tag);
+        if (r > 0 && field)
+            checkField(s, r, *field, s.rows[static_cast<std::size_t>(r - 1)].speech, true, what);
+    };
+    if (auto& pop = game.afterPop()) {
+        cardText("after_text", pop->afterText().get(), "the after card's text");
+        cardText("after_lead", pop->afterLead().get(), "the after card's lead");
+    }
+    if (auto& pop = game.resultPop()) cardText("robo", pop->scenarioText().get(), "the result card's text");
+}
+
 void Checker::checkTargets(const std::vector<Stage>& stages) {
     struct Hit {
         std::vector<std::string> screens;
@@ -580,6 +655,7 @@ void Checker::checkTargets(const std::vector<Stage>& stages) {
                 if (!run.gotoPart(s.number, p.part)) continue;
                 GameScene& game = *run.game();
                 run.frames(2);
+                if (si == 0) checkFields(s, p, game);
                 const rt::DisplayObject* stage = &run.platform().player().stage();
                 const double adjY = run.main().adjY;
                 std::vector<UiPiece> ui{
