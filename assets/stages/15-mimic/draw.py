@@ -141,7 +141,7 @@ def file_():
 
 
 def casks():
-    out = []
+    out = ['<g transform="translate(-34 0)">']
     # the wine rack against the right wall
     out.append('<path d="M560 280h190v250h-190z" fill="#4a3426"/>')
     for i in range(4):
@@ -162,6 +162,7 @@ def casks():
         out.append('<ellipse cx="%d" cy="%d" rx="44" ry="50" fill="none" stroke="#b98a4a" stroke-width="4"/>' % (
             cx, cy))
     out.append('<path d="M540 640h210v12h-210z" fill="#5a3f2f"/>')
+    out.append('</g>')
     return ''.join(out)
 
 
@@ -229,12 +230,13 @@ def mat():
 
 def powder():
     rnd = random.Random(11)
-    out = ['<ellipse cx="252" cy="656" rx="42" ry="10" fill="#ece6d6" stroke="none" opacity=".9"/>',
+    out = ['<g transform="translate(22 0)">', '<ellipse cx="252" cy="656" rx="42" ry="10" fill="#ece6d6" stroke="none" opacity=".9"/>',
            '<ellipse cx="246" cy="654" rx="24" ry="5" fill="#fffbee" stroke="none"/>']
     for i in range(26):
         out.append('<circle cx="%d" cy="%d" r="%g" fill="#f4efe0" stroke="none"/>' % (
             206 + rnd.random() * 94, 644 + rnd.random() * 26, 1.2 + rnd.random() * 1.8))
     out.append('<path d="M214 656q38 10 78 0" fill="none" stroke="#b8b09c" stroke-width="1.5"/>')
+    out.append('</g>')
     return ''.join(out)
 
 
@@ -269,6 +271,7 @@ def near():
                                for p, q in zip(pts, pts[1:])]))
     out.append('</g>')
     # a tin bucket catching a drip on the right, in front
+    out.append('<g transform="translate(-40 0)">')
     out.append('<ellipse cx="652" cy="790" rx="52" ry="9" fill="#211d33" stroke="none" opacity=".45"/>')
     out.append('<path d="M608 716h88l-8 72h-72z" fill="#7c8496"/><path d="M668 716h28l-8 72h-26z" fill="#5f6678" '
                'stroke="none"/><path d="M608 716h88l-8 72h-72z" fill="none"/>')
@@ -276,6 +279,7 @@ def near():
                'ry="5" fill="#8fa6c6" stroke="none"/>')
     out.append('<path d="M612 736h82M616 762h74" stroke="#5a6274" stroke-width="2"/>')
     out.append('<path d="M612 712q40-60 80 0" fill="none" stroke-width="3"/>')
+    out.append('</g>')
     # the near floor sinks into the dark
     out.append('<path d="M-100 900h840v370h-840z" fill="#1b1c2e" stroke="none" opacity=".55"/>')
     return ''.join(out)
@@ -441,10 +445,12 @@ def eyes(kind='open', y=454):
         return ('<path d="M350 %dq12-14 24 0M406 %dq12-14 24 0" fill="none" stroke="#ffe08a" stroke-width="5"/>'
                 % (y + 4, y + 4))
     # peeking out of the gap of the shut lid
-    return ('<ellipse cx="364" cy="503" rx="7" ry="4" fill="#ffe08a" stroke="none"/>'
-            '<ellipse cx="416" cy="503" rx="7" ry="4" fill="#ffe08a" stroke="none"/>'
-            '<circle cx="366" cy="503" r="2.5" fill="#211d33" stroke="none"/>'
-            '<circle cx="414" cy="503" r="2.5" fill="#211d33" stroke="none"/>')
+    return ('<ellipse cx="362" cy="502" rx="12" ry="7" fill="#1a1224" stroke="none"/>'
+            '<ellipse cx="418" cy="502" rx="12" ry="7" fill="#1a1224" stroke="none"/>'
+            '<ellipse cx="362" cy="502" rx="9" ry="5.5" fill="#ffe08a" stroke-width="2"/>'
+            '<ellipse cx="418" cy="502" rx="9" ry="5.5" fill="#ffe08a" stroke-width="2"/>'
+            '<circle cx="364" cy="502" r="3" fill="#211d33" stroke="none"/>'
+            '<circle cx="416" cy="502" r="3" fill="#211d33" stroke="none"/>')
 
 
 def held_sign():
@@ -469,8 +475,9 @@ def mimic():
         piece('mimic_eyes_shut', eyes('shut'), hidden=True),
         piece('mimic_eyes_glad', eyes('glad'), hidden=True),
         piece('mimic_eyes_peek', eyes('peek'), hidden=True),
-        piece('mimic_eyes_peek_shut', '<path d="M357 503q7 4 14 0M409 503q7 4 14 0" fill="none" '
-              'stroke="#ffe08a" stroke-width="3"/>', hidden=True),
+        piece('mimic_eyes_peek_shut', '<ellipse cx="362" cy="502" rx="12" ry="7" fill="#1a1224" stroke="none"/>'
+              '<ellipse cx="418" cy="502" rx="12" ry="7" fill="#1a1224" stroke="none"/>'
+              '<path d="M353 501q9 6 18 0M409 501q9 6 18 0" fill="none" stroke="#ffe08a" stroke-width="3.5"/>', hidden=True),
         piece('mimic_held_sign', held_sign(), hidden=True),
         piece('mimic_zzz', zzz(), hidden=True),
     ])
