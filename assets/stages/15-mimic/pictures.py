@@ -100,11 +100,9 @@ def stage15():
     # The knock: the protagonist on the mat before the chest, its eyes peeping.
     out.append(card('STAGE_MIMIC_2', 330, 560, 0.95, room() + chest(eyes='eyes_peek') + robo(250, 700, 'arm_up'),
                     0.35))
-    # The three traces: the file on the shelf, the powder, the cushion.
+    # The three traces together: the file on the shelf, the powder, the cushion.
     opened = room() + chest('open', 'eyes')
-    out.append(card('STAGE_MIMIC_3', 290, 318, 2.2, opened))
-    out.append(card('STAGE_MIMIC_3_2', 262, 650, 2.2, opened))
-    out.append(card('STAGE_MIMIC_3_3', 548, 688, 2.2, opened))
+    out.append(card('STAGE_MIMIC_3', 400, 500, 0.68, opened, 0.3))
     # The closing tableau: the chest open and glad, the protagonist beside it.
     out.append(card('RESULT_MIMIC', 300, 560, 0.85, room(sign=False) + chest('open', 'eyes_glad') + robo(190, 760) +
                     front(), 0.35))
@@ -118,8 +116,8 @@ def stage15():
 
 
 HEADER = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-200 -140 400 280" width="400" height="280">
-<!-- Written by pictures.py from the stage's own drawings: the clear cards of the teeth, the knock and the three
-     traces, the result card, the after card and the node of the stage map. -->
+<!-- Written by pictures.py from the stage's own drawings: the clear cards of the teeth, the knock and the
+     three traces, the result card, the after card and the node of the stage map. -->
 <defs>
 %s
 </defs>
