@@ -278,7 +278,7 @@ def tent():
             piece('pierrot_drum', drum(True)),
             piece('pierrot_drum_bare', drum(False), hidden=True),
             piece('pierrot_near', near(False)),
-            piece('pierrot_past_hand', '<g transform="translate(526 560)"><path d="M30 10q-20-4-34 2" stroke-width="12"/>'
+            piece('pierrot_past_hand', '<g transform="translate(530 560) scale(1.35)"><path d="M30 10q-20-4-34 2" stroke-width="12"/>'
                   '<path d="M30 10q-20-4-34 2" stroke="#e8d8c0" stroke-width="6"/><circle cx="-6" cy="10" r="9" fill="#f3e0c8"/>'
                   '<path d="M-26-6l22 2-2 28-22-2z" fill="#efd8b0"/><path d="M-22 6h14" stroke="#a8463f" stroke-width="2"/>'
                   '<use href="#patch" transform="translate(22 6) scale(.7)"/></g>', hidden=True),

@@ -109,7 +109,7 @@ def stage14():
     # Long ago on a rainy night: the clown at the entrance bent over a small hand's ticket.
     out.append(card('AFTER_PIERROT', 470, 540, 0.72, room(True) + clown_pose('clown_bow', 420, 780) + front(), 0.3))
     # The map's emblem: the clown's face under its tall hat.
-    out.append(picture('SELECT_BMP_14', 104, 104, 440, 390, 0.62, room() + clown(440, 780), vignette(104, 104, 0.3)))
+    out.append(picture('SELECT_BMP_14', 104, 104, 440, 372, 0.56, room() + clown(440, 780), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
 
