@@ -68,13 +68,16 @@ def wall():
     return ''.join(out)
 
 
-def window():
+def window(late=False):
+    moon = (452, 232) if late else (506, 206)
     return ''.join([
         '<path d="M420 176h124v92h-124z" fill="#151628"/>',
         '<path d="M426 182h112v80h-112z" fill="#4a5f8c" stroke="none"/>',
-        '<circle cx="506" cy="206" r="20" fill="#f3ecd0" stroke="none"/>',
-        '<circle cx="498" cy="202" r="4" fill="#ddd3b0" stroke="none"/><circle cx="512" cy="214" r="3" '
-        'fill="#ddd3b0" stroke="none"/>',
+        '<circle cx="%d" cy="%d" r="20" fill="#f3ecd0" stroke="none"/>' % moon,
+        '<circle cx="%d" cy="%d" r="4" fill="#ddd3b0" stroke="none"/><circle cx="%d" cy="%d" r="3" '
+        'fill="#ddd3b0" stroke="none"/>' % (moon[0] - 8, moon[1] - 4, moon[0] + 6, moon[1] + 8),
+        ''.join('<circle cx="%d" cy="%d" r="1.6" fill="#f3ecd0" stroke="none"/>' % p
+                for p in ([(500, 196), (524, 214), (436, 200)] if late else [(440, 196), (470, 222)])),
         '<path d="M426 246q30-10 60-2t52-6v24h-112z" fill="#2a3658" stroke="none"/>',
         '<path d="M432 250l8-12 6 8 10-16 8 14 14-6 6 12" fill="none" stroke="#1d2540" stroke-width="3"/>',
         '<path d="M454 178v88M482 178v88M510 178v88" stroke-width="7"/>',
@@ -304,6 +307,7 @@ def cellar():
     body = ''.join([
         piece('mimic_wall', wall()),
         piece('mimic_window', window()),
+        piece('mimic_window_late', window(late=True), hidden=True),
         piece('mimic_beam', moonbeam()),
         piece('mimic_stairs', stairs()),
         piece('mimic_shelf', shelf()),
@@ -405,7 +409,8 @@ def lid_open():
         '<path d="M322 %dV392q9-6 18-8V%dzM440 %dV384q9 2 18 8V%dz" fill="%s"/>' % (TOP - 14, TOP - 14, TOP - 14,
                                                                                     TOP - 14, BRASS),
         '<g transform="translate(352 384) rotate(-14)">%s</g>' % PATCH,
-        teeth_row(TOP - 14, L + 12, R - 12, True, 9),
+        '<path d="M%d 420Q390 384 %d 420" fill="none" stroke="#2a1420" stroke-width="10"/>' % (L + 10, R - 10),
+        teeth_row(418, L + 22, R - 22, True, 9),
     ])
 
 

@@ -46,8 +46,9 @@ C, M, R = 'pc_', 'pm_', 'pr_'
 BACK = ['wall', 'window', 'floor', 'beam', 'stairs', 'shelf', 'file', 'casks', 'step', 'mat', 'powder', 'cushion']
 
 
-def room(sign=True, marble=False, new_sign=False):
-    names = BACK + (['sign'] if sign else []) + (['sign_new'] if new_sign else []) + (['marble'] if marble else [])
+def room(sign=True, marble=False, new_sign=False, late=False):
+    names = [n if not (late and n == 'window') else 'window_late' for n in BACK]
+    names = names + (['sign'] if sign else []) + (['sign_new'] if new_sign else []) + (['marble'] if marble else [])
     return ink(*(use(C + 'mimic_' + n) for n in names))
 
 
@@ -107,7 +108,7 @@ def stage15():
     out.append(card('RESULT_MIMIC', 300, 560, 0.85, room(sign=False) + chest('open', 'eyes_glad') + robo(190, 760) +
                     front(), 0.35))
     # The next night: the marble on the mat, the chest peeping at it.
-    out.append(card('AFTER_MIMIC', 392, 560, 1.35, room(sign=False, marble=True) + chest(eyes='eyes_peek') +
+    out.append(card('AFTER_MIMIC', 392, 560, 1.35, room(sign=False, marble=True, late=True) + chest(eyes='eyes_peek') +
                     front(), 0.3))
     # The map's emblem: the chest with its teeth in the gap.
     out.append(picture('SELECT_BMP_15', 104, 104, 390, 520, 0.5, room() + chest(eyes='eyes_peek'),
