@@ -303,7 +303,11 @@ def clown_legs():
 
 
 def clown_body():
-    return ('<path d="M-40-290q-26 70-24 150 64 24 128 0 2-80-24-150z" fill="#e9dcc0"/>'
+    # the wind-up key in its back shows at its right side
+    return ('<path d="M56-232h26" stroke-width="7"/><path d="M56-232h26" stroke="#b98a4a" stroke-width="3"/>'
+            '<path d="M82-232q6-24 20-16q8 8-4 16q12 8 4 16q-14 8-20-16z" fill="#b98a4a"/>'
+            '<path d="M-40-290q-26 70-24 150 64 24 128 0 2-80-24-150z" fill="#e9dcc0"/>'
+            '<path d="M-56-146q56 18 112 0" stroke="#a8463f" stroke-width="4"/>'
             '<path d="M20-290h20q26 70 24 150l-26 6q6-80-18-156z" fill="#cbbd9e" stroke="none"/>'
             '<circle cx="0" cy="-250" r="8" fill="#2f3a5a"/><circle cx="0" cy="-212" r="8" fill="#2f3a5a"/>'
             '<circle cx="0" cy="-174" r="8" fill="#2f3a5a"/>'
@@ -329,6 +333,8 @@ def clown_face(eyes='open'):
            '<ellipse cx="0" cy="-346" rx="44" ry="50" fill="#f3ede0"/>',
            '<path d="M30-370q14 30 8 50q-10 20-30 28 28-2 38-40 2-24-16-38z" fill="#d9d0bf" stroke="none"/>',
            '<circle cx="0" cy="-334" r="8" fill="#a8463f"/>',
+           '<circle cx="-34" cy="-378" r="2" fill="#8a9aa6"/><circle cx="34" cy="-378" r="2" fill="#8a9aa6"/>',
+           '<circle cx="-40" cy="-316" r="2" fill="#8a9aa6"/><circle cx="40" cy="-316" r="2" fill="#8a9aa6"/>',
            '<path d="M-14-316q14 8 28 0" stroke-width="2.5"/>',
            # the painted tear under the left eye
            '<path d="M-22-338q-4 8 0 12q4-4 0-12z" fill="#7fd6c8" stroke-width="1.5"/>',
@@ -352,6 +358,8 @@ def clown_hat(over_eyes=False):
                 '<path d="M-52-322q52-14 104 0" stroke="#b98a4a" stroke-width="6" transform="rotate(-8 0 -330)"/>'
                 '<circle cx="-4" cy="-414" r="9" fill="#a8463f" transform="rotate(-8 0 -330)"/>')
     return ('<path d="M-44-382q44-12 88 0l-36-88q-8-8-16 0z" fill="#2f3a5a"/>'
+            '<path d="M8-470l34 86q-14-3-26-4z" fill="#232a44" stroke="none"/>'
+            '<path d="M-22-420q4-20 12-36" stroke="#4a5a80" stroke-width="3"/>'
             '<path d="M-44-382q44-12 88 0" stroke="#b98a4a" stroke-width="6"/>'
             '<circle cx="0" cy="-472" r="9" fill="#a8463f"/>')
 
