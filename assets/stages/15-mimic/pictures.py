@@ -105,10 +105,10 @@ def stage15():
     opened = room() + chest('open', 'eyes')
     out.append(card('STAGE_MIMIC_3', 400, 500, 0.68, opened, 0.3))
     # The closing tableau: the chest open and glad, the protagonist beside it.
-    out.append(card('RESULT_MIMIC', 300, 560, 0.85, room(sign=False) + chest('open', 'eyes_glad') + robo(190, 760) +
+    out.append(card('RESULT_MIMIC', 310, 522, 0.85, room(sign=False) + chest('open', 'eyes_glad') + robo(205, 715) +
                     front(), 0.35))
     # The next night: the marble on the mat, the chest peeping at it.
-    out.append(card('AFTER_MIMIC', 392, 560, 1.35, room(sign=False, marble=True, late=True) + chest(eyes='eyes_peek') +
+    out.append(card('AFTER_MIMIC', 400, 520, 0.8, room(sign=False, marble=True, late=True) + chest(eyes='eyes_peek') +
                     front(), 0.3))
     # The map's emblem: the chest with its teeth in the gap.
     out.append(picture('SELECT_BMP_15', 104, 104, 390, 520, 0.5, room() + chest(eyes='eyes_peek'),
