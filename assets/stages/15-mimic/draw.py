@@ -96,11 +96,17 @@ def stairs():
     out = []
     # the stair wall and the steps coming down from the upper left
     out.append('<path d="M-100 150L120 470 220 680H-100z" fill="#262842" stroke="none"/>')
+    # the doorway at the head of the stairs, the inn's kitchen light beyond it
+    out.append('<path d="M-100 216V92q0-40 44-40t44 40v124z" fill="#211d33"/>')
+    out.append('<path d="M-92 216V96q0-34 36-34t36 34v120z" fill="#7a5a3e" stroke="none" opacity=".9"/>')
+    out.append('<path d="M-92 216V96q0-34 36-34t36 34v120z" fill="url(#door)" stroke="none"/>')
+    out.append('<path d="M-104 218V90q0-48 48-48t48 48v128" fill="none" stroke="#5a5a78" stroke-width="8"/>')
     steps = [(-100, 220), (-60, 270), (-20, 320), (20, 370), (60, 420), (100, 470), (140, 530), (180, 590)]
     for i, (x, y) in enumerate(steps):
         out.append('<path d="M-100 %dH%dv%dH-100z" fill="#5a5a78"/>' % (y, x + 60, 16))
         out.append('<path d="M-100 %dH%dv%dH-100z" fill="#444660"/>' % (y + 16, x + 60, 44))
         out.append('<path d="M%d %dh-40" stroke="#7a7c9a" stroke-width="2"/>' % (x + 54, y + 5))
+        out.append('<path d="M-100 %dH%d" stroke="#2e3048" stroke-width="6" opacity=".7"/>' % (y + 20, x + 56))
     out.append('<path d="M-100 650H240v30H-100z" fill="#3a3c56"/>')
     # the railing, an iron bar on posts
     out.append('<path d="M-100 120L236 560" fill="none" stroke-width="9"/>')
@@ -301,7 +307,9 @@ def marble():
 
 
 def cellar():
-    defs = ('  <radialGradient id="lamp"><stop stop-color="#ffd98a" stop-opacity=".42"/>'
+    defs = ('  <linearGradient id="door" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffd98a" '
+            'stop-opacity=".55"/><stop offset="1" stop-color="#ffc66b" stop-opacity=".1"/></linearGradient>\n'
+            '  <radialGradient id="lamp"><stop stop-color="#ffd98a" stop-opacity=".42"/>'
             '<stop offset=".6" stop-color="#ffc66b" stop-opacity=".12"/><stop offset="1" stop-color="#ffc66b" '
             'stop-opacity="0"/></radialGradient>')
     body = ''.join([
