@@ -26,6 +26,8 @@ DEFS = ('<defs>' + FILTER + PATCH +
         'stop-color="#fff1c4" stop-opacity="0"/></radialGradient>'
         '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#161a3a"/><stop offset="1" '
         'stop-color="#2c3160"/></linearGradient>'
+        '<radialGradient id="heroGlow"><stop stop-color="#ffd98a" stop-opacity=".4"/><stop offset="1" '
+        'stop-color="#ffc66b" stop-opacity="0"/></radialGradient>'
         '<radialGradient id="moonGlow"><stop stop-color="#f6f0d0" stop-opacity=".6"/><stop offset="1" '
         'stop-color="#f6f0d0" stop-opacity="0"/></radialGradient>'
         '<linearGradient id="floorShade" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#211d33" stop-opacity=".55"/>'
@@ -283,6 +285,7 @@ def tent():
                   '<path d="M-26-6l22 2-2 28-22-2z" fill="#efd8b0"/><path d="M-22 6h14" stroke="#a8463f" stroke-width="2"/>'
                   '<use href="#patch" transform="translate(22 6) scale(.7)"/></g>', hidden=True),
             soft('pierrot_glow', glow(False)),
+            soft('pierrot_hero_glow', '<circle cx="0" cy="-200" r="190" fill="url(#heroGlow)" stroke="none"/>', hidden=True),
             soft('pierrot_glow_past', glow(True), hidden=True),
             soft('pierrot_spot', '<ellipse cx="440" cy="600" rx="190" ry="320" fill="url(#spot)" stroke="none"/>', hidden=True),
             soft('pierrot_dim', '<rect x="-100" y="-150" width="840" height="1420" fill="#141230" opacity=".45" stroke="none"/>', hidden=True)]
