@@ -55,7 +55,7 @@ def soft(name, body, hidden=False):
 def canvas(past):
     """The striped canvas, its seams meeting at the top of the centre pole."""
     out = ['<rect x="-100" y="-150" width="840" height="1420" fill="#2a2440" stroke="none"/>']
-    top = (POLE_X, -150)
+    top = (POLE_X, -420)
     xs = [-400 + 90 * i for i in range(14)]
     for i in range(len(xs) - 1):
         a, b = xs[i], xs[i + 1]
