@@ -440,7 +440,8 @@ void Play::decide(GameScene& game) {
 //   answer where the question has a reaction to one, then the right spot;
 //   the right spot is tried again while the question stays;
 // - counted presses and the forest's three hits: the same, the right spot
-//   again at every return to the question;
+//   again at every return to the question (a free spot where the part has
+//   no target, as every press counts);
 // - talk to all: each talk area in turn;
 // - the forest's hidden robots: each target area in turn;
 // - slides: the stage is slid until the target stands on the screen.
@@ -492,6 +493,8 @@ void Play::puzzle(GameScene& game) {
         if (talkIndex_ < static_cast<int>(talks.size())) spot = talks[static_cast<std::size_t>(talkIndex_++)];
     }
     if (!spot) spot = targetSpot(game);
+    // A counted part has no target: each press after a tap anywhere counts.
+    if (!spot && rule == tovemarsh::StageRule::CountedPresses) spot = wrongSpot(game);
     if (!spot && rule == tovemarsh::StageRule::Slide && slides_ < kMaxSlides) {
         // The target is on another screen: slide one way, and the other way
         // once the first has reached its end.
