@@ -54,14 +54,17 @@ def room(pile=True, night=False):
     return ink(*(use(W + 'hospital_' + n) for n in names))
 
 
-def patients(which=('long', 'braid', 'short'), eyes='eyes'):
+def patients(which=('long', 'braid', 'short'), eyes='eyes', faint=False):
+    """The dolls asleep in their beds; faint, their stitching as the first two
+    questions show it."""
+    arms = 'arms_abed_faint' if faint else 'arms_abed'
     parts = []
     for key, cx, bx in DOLLS:
         if key not in which:
             continue
         t = 'translate(%g 516)' % (bx - cx)
         parts += [use(L + 'hospital_doll_%s_%s' % (key, p), t) for p in ('hairback', 'head', eyes, 'mouth')]
-        parts += [use(W + 'hospital_doll_%s_arms_abed' % key), use(W + 'hospital_bed_%d_fold' % (1 + [d[0] for d in DOLLS].index(key)))]
+        parts += [use(W + 'hospital_doll_%s_%s' % (key, arms)), use(W + 'hospital_bed_%d_fold' % (1 + [d[0] for d in DOLLS].index(key)))]
     return ink(*parts)
 
 
@@ -108,14 +111,15 @@ def stage9():
             '<stop offset="1" stop-color="#211d33" stop-opacity=".9"/></radialGradient>\n' +
             borrow('stages/09-hospital/ward.svg', W) + borrow('stages/09-hospital/dolls.svg', L) +
             borrow('stages/09-hospital/dog.svg', D) + borrow('cast/robo_1.svg', R))
+    before = room() + patients(faint=True) + dog(560, 800)
     now = room() + patients() + dog(560, 800)
     out = []
     # The pile of powder packets by the pillows, not one opened.
-    out.append(card('STAGE_HOSPITAL_1', 336, 392, 1.6, now))
+    out.append(card('STAGE_HOSPITAL_1', 336, 392, 1.6, before))
     # The crayon drawing: the boy putting the three to bed, waving goodbye.
-    out.append(card('STAGE_HOSPITAL_2', 440, 222, 2.5, now))
+    out.append(card('STAGE_HOSPITAL_2', 440, 222, 2.5, before))
     # A patient close to: the sewn cloth arms over the blanket, no screw.
-    out.append(card('STAGE_HOSPITAL_3', 240, 428, 2.3, now))
+    out.append(card('STAGE_HOSPITAL_3', 90, 428, 2.4, now))
     # The closing tableau: the dog reading to its patients by the night lamp.
     end = room(pile=False) + patients() + dog(540, 800, arm='arm_book', head_rot=-8) + robo(110, 800)
     out.append(card('RESULT_HOSPITAL', 330, 590, 0.74, end, 0.35))
@@ -126,7 +130,7 @@ def stage9():
              ink(use(W + 'hospital_night')))
     out.append(card('AFTER_HOSPITAL', 380, 520, 0.86, night, 0.3))
     # The map's emblem: the three asleep in their beds.
-    out.append(picture('SELECT_BMP_9', 104, 104, 250, 440, 0.3, room() + patients(), vignette(104, 104, 0.3)))
+    out.append(picture('SELECT_BMP_9', 104, 104, 250, 440, 0.3, room() + patients(faint=True), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
 
