@@ -107,9 +107,9 @@ def stage10():
     out.append(card('STAGE_FROG_1_2', 330, 500, 1.6, now))
     # The dusty triangle on its nail, the cobweb across it.
     out.append(card('STAGE_FROG_2', 60, 360, 1.75, now, 0.35))
-    # The score held up: the rest circled, the child's scribble in its corner.
+    # The score held up: the rest circled, the child's writing in its corner.
     held = room(score=False) + everyone(b_up=True) + frog()
-    out.append(card('STAGE_FROG_3', 400, 418, 2.4, held, 0.3))
+    out.append(card('STAGE_FROG_3', 364, 426, 2.2, held, 0.3))
     # The closing tableau: the band, the frog and the protagonist on the jetty.
     out.append(card('RESULT_FROG', 318, 590, 0.62, held + robo(92, 800), 0.35))
     # The evening the whale left: the ferry on the far water, the triangle new.
@@ -123,7 +123,7 @@ def stage10():
 
 HEADER = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-200 -140 400 280" width="400" height="280">
 <!-- Written by pictures.py from the stage's own drawings: the clear cards of the empty stool and stand, the
-     triangle and the score's corner, the result card, the after card and the node of the stage map. -->
+     triangle and the writing on the score, the result card, the after card and the node of the stage map. -->
 <defs>
 %s
 </defs>
