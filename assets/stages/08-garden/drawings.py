@@ -176,8 +176,9 @@ def barrel():
             '<path d="M558 546q16-4 30 0M600 550q12-3 22 0" stroke="#e8f2f6" stroke-width="2" fill="none"/>'
             '<path d="M536 552q-6 26-4 40" stroke="#9fc3d8" stroke-width="4" fill="none"/><path d="M532 598q-4 8 0 12q4-4 0-12z" fill="#9fc3d8" stroke-width="1.5"/>'
             '<ellipse cx="520" cy="752" rx="18" ry="4" fill="#7a96aa" stroke="none" opacity=".7"/>'
-            # the little tap, shut
-            '<path d="M640 650h18v12h-18z" fill="#b98a4a"/><path d="M656 644v24" stroke-width="5"/>')
+            # the little brass tap, shut, on the side that faces the garden
+            '<path d="M506 640h21v12h-21z" fill="#b98a4a"/><path d="M511 642h13" stroke="#e2c27a" stroke-width="2" fill="none"/>'
+            '<path d="M508 634v24" stroke-width="5"/>')
 
 
 def post_and_can():
@@ -218,8 +219,8 @@ def bed():
         s.append('<path d="M%d %dq9 -9 18 0q-9 7 -18 0z" fill="%s" stroke-width="2" transform="rotate(%d %d %d)"/>' % (
             x, y, col, rot, x + 9, y))
     # the trowel stuck in the soil, a glove on the edge
-    s.append('<path d="M486 650l18-52" stroke-width="7"/><path d="M486 650l18-52" stroke="#8a6a4c" stroke-width="3"/>'
-             '<path d="M478 654q-10 24 4 36q18-16 8-40z" fill="#8f9aa4"/>')
+    s.append('<path d="M458 650l18-52" stroke-width="7"/><path d="M458 650l18-52" stroke="#8a6a4c" stroke-width="3"/>'
+             '<path d="M450 654q-10 24 4 36q18-16 8-40z" fill="#8f9aa4"/>')
     s.append('<path d="M166 660q-6-18 8-22l30 2q12 6 4 20z" fill="#c9a04a"/><path d="M176 640v-10M186 638v-12M196 640v-10" stroke-width="4"/>')
     return ''.join(s)
 
