@@ -25,6 +25,11 @@ constexpr int kKeys = 8;
 // Every key of one flush carries the same round number, so a state is whole
 // exactly when they all agree.
 std::optional<int> roundOf(const fs::path& file) {
+    // The backup as the first start leaves it, before any copy: an empty
+    // database, the oldest state of all. A writer killed before its first
+    // copy leaves it so.
+    std::error_code ec;
+    if (fs::file_size(file, ec) == 0 && !ec) return 0;
     db::Connection c;
     if (!c.open(file, db::OpenMode::ReadWrite)) return std::nullopt;
     std::vector<db::Row> rows;
