@@ -116,7 +116,7 @@ def wolf_talker(name, arm='cage_wolf_arm', arm_keys=None, comment=''):
                       keys=[key(frame=1), key(frame=73, ease='out'), key(frame=84)], motions=[idle(), talk()]),
                 layer(c, 'mouth', pivot=WOLF_NECK,
                       keys=[key(frame=1, empty=True), key(frame=49, symbol='cage_wolf_mouth_talk'),
-                            key(frame=74, empty=True), key(frame=84)], motions=[idle(), talk(50)]),
+                            key(frame=74, empty=True)], motions=[talk(50)]),
                 layer(c, 'arm', arm, pivot=[14, -206], keys=arm_keys or [key(frame=1)],
                       motions=None if arm_keys else [idle()]),
                 comment=comment)
@@ -177,7 +177,7 @@ def cage_clips():
                     comment='The end\'s second pose: the bear on its feet in the open doorway, a paw on the door.'))
 
     # the wolf
-    out.append(blink('cage_wolf_blink', 'cage_wolf_eyes', 'cage_wolf_eyes_closed', 130))
+    out.append(blink('cage_wolf_blink', 'cage_wolf_eyes', 'cage_wolf_eyes_closed', 160))
     out.append(mouth_talk('cage_wolf_mouth_talk', 'cage_wolf_mouth_open', 'cage_wolf_head'))
     out[-1] = out[-1].replace('symbol = "cage_wolf_head"', 'empty = true').replace(
         '{ frame = 5, empty = true }', '{ frame = 5, empty = true }')

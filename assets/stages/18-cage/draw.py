@@ -76,6 +76,11 @@ def wall(after=False):
     out.append('<path d="M-100 110q420-120 840 0" fill="none"/>')
     for x in (-20, 660):
         out.append('<path d="M%d 80v390" stroke="#1c2634" stroke-width="26" opacity=".6"/>' % x)
+    # the keepers' old lamp on its chain, long unlit
+    out.append('<path d="M120 -150V96" stroke-width="4"/><path d="M120 -150V96" stroke="#5a5f70" stroke-width="2" '
+               'stroke-dasharray="4 4"/><path d="M98 96h44l-6 14h-32z" fill="#3a3f50"/><path d="M102 110h36l-4 34h-28z" '
+               'fill="#4a5670"/><path d="M110 116v22M120 116v22M130 116v22" stroke="#2a3040" stroke-width="2"/>'
+               '<path d="M104 144h32l-16 10z" fill="#3a3f50"/>')
     # cracks and damp in the plaster
     for (x, y) in ((40, 200), (520, 170), (600, 330), (110, 260)):
         out.append('<path d="M%d %dl12 18-6 14 14 20" fill="none" stroke="#1c2634" stroke-width="2"/>' % (x, y))
@@ -136,7 +141,6 @@ WIN_DX = 222
 
 def window_at(moon_y):
     out = ['<path d="M252 300v-90a73 73 0 0 1 146 0v90z" fill="#1a2236"/>']
-    out.append('<clipPath id="cage_glass"><path d="M258 296v-86a67 67 0 0 1 134 0v86z"/></clipPath>')
     out.append('<g clip-path="url(#cage_glass)"><rect x="250" y="130" width="150" height="180" fill="#2b3a62" '
                'stroke="none"/><rect x="250" y="240" width="150" height="70" fill="#3b4a78" stroke="none" '
                'opacity=".8"/>')
@@ -202,6 +206,12 @@ def plinth():
     for x in (200, 300, 400, 480):
         out.append('<path d="M%d 652v70" stroke="%s" stroke-width="2.5"/>' % (x, STONE_D))
     out.append('<path d="M114 654h420" stroke="#9a93a2" stroke-width="2" opacity=".7"/>')
+    # a brass plate on the base, a paw stamped in it
+    out.append('<path d="M300 668h64v30h-64z" fill="#b98a4a" stroke-width="2.5"/><path d="M304 672h56" '
+               'stroke="#e0c080" stroke-width="2"/><ellipse cx="332" cy="688" rx="7" ry="5" fill="#7a5a2a" '
+               'stroke="none"/><circle cx="322" cy="680" r="2.6" fill="#7a5a2a" stroke="none"/><circle cx="329" '
+               'cy="677" r="2.6" fill="#7a5a2a" stroke="none"/><circle cx="336" cy="677" r="2.6" fill="#7a5a2a" '
+               'stroke="none"/><circle cx="343" cy="680" r="2.6" fill="#7a5a2a" stroke="none"/>')
     # the step before the door
     out.append('<path d="M136 726h140l8 16h-156z" fill="%s"/><path d="M128 742h156v24h-156z" fill="%s"/>' % (
         STONE_L, STONE))
@@ -233,7 +243,7 @@ def inside():
     out.append('<g transform="translate(-176 0)"><path d="M432 560q-14 2-14 22 0 22 26 24 26-2 26-24 0-20-14-22z" fill="#b98a4a"/>'
                '<path d="M430 560h28v-8h-28z" fill="#8a6630"/><path d="M438 576q-6 10 0 22" stroke="#f0d48a" '
                'stroke-width="3" fill="none"/><path d="M444 552q-4-14 6-18" fill="none" stroke="#e0b050" '
-               'stroke-width="4"/>')
+               'stroke-width="4"/></g>')
     out.append('<circle cx="196" cy="612" r="20" fill="#a8463f"/><path d="M178 606q18 8 36 0M196 592v40" '
                'fill="none" stroke="#f3e9d2" stroke-width="3"/><circle cx="196" cy="612" r="20" fill="none"/>')
     out.append('<path d="M476 588l4 44h34l4-44z" fill="#7d8a96"/><path d="M476 588q21 10 42 0" fill="#55606c"/>'
@@ -264,7 +274,9 @@ def cage_frame():
     for x in FRONT_BARS + (THIN,):
         out.append('<circle cx="%d" cy="630" r="3" fill="%s" stroke-width="1.5"/>' % (x, IRON_L))
     # the finial on top
-    out.append('<path d="M323 188v-22" stroke-width="8"/><circle cx="323" cy="160" r="9" fill="#b98a4a"/>')
+    out.append('<path d="M323 216v-22" stroke-width="8"/><path d="M323 216v-22" stroke="%s" stroke-width="4"/>'
+               '<circle cx="323" cy="188" r="9" fill="#b98a4a"/><circle cx="320" cy="185" r="2.5" fill="#f0d48a" '
+               'stroke="none"/>' % IRON)
     return ''.join(out)
 
 
@@ -416,7 +428,8 @@ def rasp():
             'stroke="#e6e1d2" stroke-width="3" opacity=".8"/>')
 
 
-ROOM_DEFS = ('<radialGradient id="cage_warm" r=".5"><stop offset="0" stop-color="#ffcf7a" stop-opacity=".32"/>'
+GLASS = '<clipPath id="cage_glass"><path d="M258 296v-86a67 67 0 0 1 134 0v86z"/></clipPath>'
+ROOM_DEFS = (GLASS + '<radialGradient id="cage_warm" r=".5"><stop offset="0" stop-color="#ffcf7a" stop-opacity=".32"/>'
              '<stop offset="1" stop-color="#ffcf7a" stop-opacity="0"/></radialGradient>\n'
              '<linearGradient id="cage_beam" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d8e4ff" '
              'stop-opacity=".22"/><stop offset="1" stop-color="#d8e4ff" stop-opacity="0"/></linearGradient>')
@@ -697,7 +710,10 @@ def wolf_window_at():
 
 
 def wolf_window_blink():
-    return ('<path d="M%d 253h16M%d 253h16" stroke="%s" stroke-width="2.5"/>' % (308 + WIN_DX, 336 + WIN_DX, EYE))
+    return ('<ellipse cx="%d" cy="252" rx="11" ry="7" fill="#121826" stroke="none"/>'
+            '<ellipse cx="%d" cy="252" rx="11" ry="7" fill="#121826" stroke="none"/>'
+            '<path d="M%d 253h16M%d 253h16" stroke="%s" stroke-width="2" opacity=".6"/>' % (
+                316 + WIN_DX, 344 + WIN_DX, 308 + WIN_DX, 336 + WIN_DX, EYE))
 
 
 def ripple():
@@ -823,6 +839,8 @@ def pictures_svg():
     out.append(card('AFTER_CAGE', 420, 520, 0.95, years, 0.3))
     # The map's emblem: the bear behind its bars.
     out.append(picture('SELECT_BMP_18', 104, 104, 330, 470, 0.3, awake, 0.3))
+    defs = defs.replace('cage_', 'pic_')
+    out = [o.replace('cage_', 'pic_') for o in out]
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="-200 -140 400 280" width="400" height="280">\n'
             '<!-- Written by draw.py from the stage\'s own drawings: the clear cards of the sleeping bear, the tide '
             'lines, the thin bar and its dust, the result card, the after card and the node of the stage map. -->\n'
