@@ -182,7 +182,7 @@ def cage_clips():
     out[-1] = out[-1].replace('symbol = "cage_wolf_head"', 'empty = true').replace(
         '{ frame = 5, empty = true }', '{ frame = 5, empty = true }')
     out.append(face('cage_wolf_face', 'cage_wolf_head', 'cage_wolf_blink'))
-    c = 'cage_wolf_window'
+    c = 'cage_wolf_at_window'
     out.append(clip(c, TALKER,
                     layer(c, 'shape', 'cage_wolf_window', pivot=[545, 300],
                           keys=[key(frame=1), key(frame=73, ease='out'), key(frame=84)],
@@ -355,7 +355,7 @@ def part_clips():
     out.append(part('cage_part_3', 'STAGE_CAGE_3', [('bar', [416, 470, 88, 130]), ('dust', [412, 604, 96, 88])],
                     L('back', 'cage_room'), L('bear', 'cage_bear_scared', instance='robo_2'),
                     L('front', 'cage_front'), L('near', 'cage_near_glow'),
-                    L('wolf', 'cage_wolf_window', instance='robo_3'), hero,
+                    L('wolf', 'cage_wolf_at_window', instance='robo_3'), hero,
                     L('bar', 'bar', instance='_targetArea1'), L('dust', 'dust', instance='_targetArea2'),
                     L('answer', 'layer', instance='_otherArea', keys=[answer]),
                     comment='Question 3: what has the wolf been doing for years? Area 1 the bar worn thin,\n'
