@@ -33,10 +33,10 @@ HEAD = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s" width="%s" height
 ROOM_BOX = ('-100 -150 840 1420', 840, 1420)
 
 # iron, stone and straw
-IRON, IRON_D, IRON_L = '#3e4456', '#2c3040', '#6f7891'
-STONE, STONE_D, STONE_L = '#5f5a68', '#4a4553', '#7a7484'
+IRON, IRON_D, IRON_L = '#4a5166', '#343a4c', '#8089a2'
+STONE, STONE_D, STONE_L = '#706a7a', '#595364', '#8c8696'
 STRAW, STRAW_D, STRAW_L = '#c49a52', '#9c7638', '#e2c27c'
-BEAR, BEAR_D, BEAR_L = '#56606e', '#414955', '#8a95a6'
+BEAR, BEAR_D, BEAR_L = '#74808f', '#5a6574', '#a8b3c2'
 FELT = '#a8463f'
 MUZZLE = '#d8c8a4'
 WOLF, WOLF_D, WOLF_L = '#8a8478', '#6a6458', '#b4ad9c'
@@ -69,9 +69,9 @@ def bar(x, y0, y1, w=9, tone=IRON):
 
 def wall(after=False):
     rnd = random.Random(18)
-    out = ['<path d="M-100 -150h840v850h-840z" fill="#2a3a4a" stroke="none"/>']
+    out = ['<path d="M-100 -150h840v850h-840z" fill="#3b5064" stroke="none"/>']
     # the vault: plaster darkening upwards, two ribs curving down at the sides
-    out.append('<path d="M-100 -150h840v260q-420-120-840 0z" fill="#1f2b3a" stroke="none"/>')
+    out.append('<path d="M-100 -150h840v260q-420-120-840 0z" fill="#2c3b50" stroke="none"/>')
     out.append('<path d="M-100 110q420-120 840 0" fill="none" stroke="#34485a" stroke-width="10" opacity=".8"/>')
     out.append('<path d="M-100 110q420-120 840 0" fill="none"/>')
     for x in (-20, 660):
@@ -85,13 +85,13 @@ def wall(after=False):
     for (x, y) in ((40, 200), (520, 170), (600, 330), (110, 260)):
         out.append('<path d="M%d %dl12 18-6 14 14 20" fill="none" stroke="#1c2634" stroke-width="2"/>' % (x, y))
     # the glazed tiles of the dado, cool green, each a little different
-    out.append('<path d="M-100 470h840v230h-840z" fill="#3f5a58" stroke="none"/>')
+    out.append('<path d="M-100 470h840v230h-840z" fill="#4f6e6a" stroke="none"/>')
     y = 474
     row = 0
     while y < 700:
         x = -100 - (row % 2) * 22
         while x < 740:
-            tone = rnd.choice(['#48645f', '#4d6a64', '#44605b', '#52706a'])
+            tone = rnd.choice(['#5a7a74', '#60807a', '#56756f', '#66877f'])
             out.append('<rect x="%d" y="%d" width="40" height="28" rx="3" fill="%s" stroke="#2f4544" '
                        'stroke-width="2"/>' % (x + 2, y, tone))
             out.append('<path d="M%d %dh20" stroke="#7fa39a" stroke-width="2" opacity=".45"/>' % (x + 8, y + 6))
@@ -176,7 +176,7 @@ def doodle():
 
 def floor():
     rnd = random.Random(81)
-    out = ['<path d="M-100 700h840v570h-840z" fill="#2a333f" stroke="none"/>']
+    out = ['<path d="M-100 700h840v570h-840z" fill="#3a4656" stroke="none"/>']
     # flagstones in perspective
     for (y, h) in ((700, 34), (734, 46), (780, 62), (842, 84), (926, 110), (1036, 130), (1166, 110)):
         out.append('<path d="M-100 %dh840" stroke="#1d2430" stroke-width="3"/>' % y)
@@ -223,7 +223,7 @@ def plinth():
 def inside():
     """What lies behind the front bars: the back bars at the wall, the straw, the bear's things."""
     out = []
-    out.append('<path d="M150 250q175-62 350 0v346h-350z" fill="#1f2a36" stroke="none" opacity=".55"/>')
+    out.append('<path d="M150 250q175-62 350 0v346h-350z" fill="#1f2a36" stroke="none" opacity=".3"/>')
     for k in range(11):
         x = 166 + k * 32
         out.append('<path d="M%d %dV596" stroke="%s" stroke-width="5"/>' % (x, 262 - 30 * math.sin(math.pi * k / 10), IRON_D))
@@ -429,10 +429,10 @@ def rasp():
 
 
 GLASS = '<clipPath id="cage_glass"><path d="M258 296v-86a67 67 0 0 1 134 0v86z"/></clipPath>'
-ROOM_DEFS = (GLASS + '<radialGradient id="cage_warm" r=".5"><stop offset="0" stop-color="#ffcf7a" stop-opacity=".32"/>'
+ROOM_DEFS = (GLASS + '<radialGradient id="cage_warm" r=".5"><stop offset="0" stop-color="#ffcf7a" stop-opacity=".42"/>'
              '<stop offset="1" stop-color="#ffcf7a" stop-opacity="0"/></radialGradient>\n'
              '<linearGradient id="cage_beam" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d8e4ff" '
-             'stop-opacity=".22"/><stop offset="1" stop-color="#d8e4ff" stop-opacity="0"/></linearGradient>')
+             'stop-opacity=".3"/><stop offset="1" stop-color="#d8e4ff" stop-opacity=".04"/></linearGradient>')
 
 
 def room_svg():
@@ -473,7 +473,7 @@ def bear_body():
         '<ellipse cx="350" cy="560" rx="76" ry="80" fill="%s"/>' % BEAR,
         '<path d="M392 494q44 30 30 96q-10 40-52 48q50-50 22-144z" fill="%s" stroke="none"/>' % BEAR_D,
         '<ellipse cx="350" cy="560" rx="76" ry="80" fill="none"/>',
-        '<ellipse cx="350" cy="572" rx="46" ry="48" fill="#6c7786" stroke-width="2.5"/>',
+        '<ellipse cx="350" cy="572" rx="46" ry="48" fill="#8b96a5" stroke-width="2.5"/>',
         ''.join('<circle cx="%g" cy="%g" r="2.6" fill="%s" stroke-width="1.4"/>' % (
             350 + 40 * math.cos(a), 572 + 42 * math.sin(a), BEAR_L) for a in [i * math.pi / 5 for i in range(10)]),
         '<path d="M312 520q-10 20-8 40" stroke="%s" stroke-width="3" fill="none" opacity=".8"/>' % BEAR_L,
@@ -562,7 +562,7 @@ def bear_stand_body():
         '<ellipse cx="207" cy="530" rx="64" ry="84" fill="%s"/>' % BEAR,
         '<path d="M242 460q40 30 26 96q-10 46-50 56q44-56 24-152z" fill="%s" stroke="none"/>' % BEAR_D,
         '<ellipse cx="207" cy="530" rx="64" ry="84" fill="none"/>',
-        '<ellipse cx="207" cy="542" rx="40" ry="50" fill="#6c7786" stroke-width="2.5"/>',
+        '<ellipse cx="207" cy="542" rx="40" ry="50" fill="#8b96a5" stroke-width="2.5"/>',
         ''.join('<circle cx="%g" cy="%g" r="2.6" fill="%s" stroke-width="1.4"/>' % (
             207 + 34 * math.cos(a), 542 + 44 * math.sin(a), BEAR_L) for a in [i * math.pi / 5 for i in range(10)]),
         '<g transform="translate(238 490) rotate(-12) scale(1.25)">%s</g>' % PATCH,
