@@ -165,13 +165,14 @@ def wall():
     for bx in (-60, 200, 460, 700):
         out.append('<path d="M%d -150l30 110h24l-30-110z" fill="#3e3229"/>' % bx)
     # the ferry's timetable board: a chalk whale, and the hours rubbed out
+    out.append('<g transform="translate(0 30)">')
     out.append('<path d="M486 392h140v104h-140z" fill="#6b5038"/><path d="M494 400h124v88h-124z" fill="#263431"/>')
     out.append('<path d="M508 424q14-16 40-12 22 2 30 14l12-8-2 16 4 12-14-6q-10 10-32 10-30 0-38-26z" '
                'fill="none" stroke="#d9dccb" stroke-width="2.5"/>')
     out.append('<circle cx="524" cy="424" r="2" fill="#d9dccb" stroke="none"/>')
     out.append('<path d="M506 452h50M506 466h44M506 480h54M572 452h34M572 466h30M572 480h36" stroke="#8a948a" '
                'stroke-width="3" opacity=".8"/>')
-    out.append('<path d="M560 400v-20M552 380h16" stroke-width="3"/>')
+    out.append('</g>')
     # a wainscot of darker boards along the foot of the wall
     out.append('<path d="M-100 540h840v100h-840z" fill="#243a3a"/><path d="M-100 540h840" stroke="#4c6a66" '
                'stroke-width="6"/><path d="M-100 540h840" stroke-width="3"/>')
@@ -207,7 +208,7 @@ def window(dusk=False):
     out.append('<path d="M478 154h148v180h-148z" fill="none" stroke-width="4"/>')
     out.append('<path d="M456 342h192v16h-192z" fill="#6b5038"/><path d="M456 342h192" stroke="#8f6d4c" '
                'stroke-width="3"/>')
-    return '<g transform="translate(16 -6)">%s</g>' % ''.join(out)
+    return '<g transform="translate(16 30)">%s</g>' % ''.join(out)
 
 
 CUBBY_X = [12, 98, 184]
@@ -426,10 +427,11 @@ def arm(points, width=22):
 
 
 def tip_curl(x, y, d=1):
-    return ('<path d="M%g %gq%g -14 %g -2q%g 8 %g 0" fill="none" stroke-width="16"/>' % (x, y, 8 * d, 18 * d, 4 * d,
-                                                                                              -2 * d) +
-            '<path d="M%g %gq%g -14 %g -2q%g 8 %g 0" fill="none" stroke="%s" stroke-width="10"/>' % (
-                x, y, 8 * d, 18 * d, 4 * d, -2 * d, SKIN))
+    """The raised tip, leaning up and to the side and curled over at its end."""
+    path = 'M%g %gq%g -28 %g -34q%g -4 %g 10q0 12 %g 8' % (x, y, 4 * d, 24 * d, 16 * d, 16 * d, -12 * d)
+    return ('<path d="%s" fill="none" stroke-width="18"/>' % path +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="12"/>' % (path, SKIN) +
+            '<circle cx="%g" cy="%g" r="3" fill="%s" stroke-width="1.5"/>' % (x + 10 * d, y - 22, SUCK))
 
 
 def head(cx, cy, s=1.0):
@@ -478,10 +480,10 @@ STAND_ARMS = {
     'teapot': [(380, 436), (300, 500), (226, 498)],
     'hat': [(388, 360), (340, 270), (372, 206)],
     'book': [(392, 444), (370, 500), (332, 520)],
-    'scarf': [(410, 448), (392, 520), (372, 552)],
-    'glove': [(448, 448), (512, 500), (552, 512)],
-    'black': [(462, 432), (566, 470), (600, 444)],
-    'free': [(462, 414), (590, 424), (594, 372)],
+    'scarf': [(436, 448), (462, 476), (478, 436)],
+    'glove': [(448, 448), (500, 520), (532, 532)],
+    'black': [(462, 436), (560, 500), (606, 478)],
+    'free': [(462, 414), (570, 420), (560, 330)],
 }
 
 
@@ -495,15 +497,15 @@ def stand_arms(held=True):
         out.append(teapot(208, 500, 0.9))
         out.append(top_hat(372, 212, 0.9))
         out.append(book(328, 522, 0.9, -8))
-        out.append(scarf(372, 546, 0.7))
-        out.append(glove(556, 500, 0.9, 16))
-        out.append(umbrella_black(588, 440, 0.9))
+        out.append(scarf(480, 426, 0.62))
+        out.append(glove(538, 520, 0.9, 16))
+        out.append(umbrella_black(594, 474, 0.9))
     return ''.join(out)
 
 
 def free_arm():
     pts = STAND_ARMS['free']
-    return arm(pts) + tip_curl(594, 370, 1)
+    return arm(pts) + tip_curl(560, 332, 1)
 
 
 def umbrella_arm():
