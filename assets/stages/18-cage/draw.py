@@ -291,7 +291,8 @@ def bar_thin():
     body = ('M{l} {t}V512Q{l} 544 {wl} 562Q{l} 580 {l} 606V630H{r}V606Q{r} 580 {wr} 562Q{r} 544 {r} 512V{t}Z'
             .format(l=x - 6.5, r=x + 6.5, wl=x - 1.6, wr=x + 1.6, t=top))
     out = ['<path d="%s" fill="%s" stroke-width="3"/>' % (body, IRON)]
-    out.append('<path d="M%g 520Q%g 548 %g 562Q%g 576 %g 600" fill="none" stroke="#d5dce4" stroke-width="3"/>' % (
+    out.append('<ellipse cx="%g" cy="562" rx="16" ry="40" fill="#f3e9d2" stroke="none" opacity=".18"/>' % x)
+    out.append('<path d="M%g 520Q%g 548 %g 562Q%g 576 %g 600" fill="none" stroke="#eef3f8" stroke-width="3.5"/>' % (
         x - 3, x - 3.5, x - .5, x - 3.5, x - 3))
     out.append('<path d="M%g 526l10-3M%g 538l10-3M%g 552l8-2M%g 566l8-2M%g 580l10-3M%g 594l10-3" '
                'stroke="#9aa4b4" stroke-width="1.4"/>' % ((x - 5,) * 6))
@@ -832,7 +833,7 @@ def pictures_svg():
     out.append(card('STAGE_CAGE_3_2', 455, 610, 2.2, awake))
     # The closing tableau: the bear in its open doorway, the wolf beside it, the protagonist by.
     tableau = g(scene() + bear_standing() + bars(door='open') + near() + wolf_at(60, 780) + glow()) + robo(560, 790)
-    out.append(card('RESULT_CAGE', 315, 580, 0.6, tableau, 0.35))
+    out.append(card('RESULT_CAGE', 318, 545, 0.56, tableau, 0.35))
     # Years before: the water over the floor, the wolf at the bar with its file.
     years = g(scene(after=True, tide_lines=False) + bear_sitting(eyes='scared') + bars(thin=False, dusty=False) +
               flood() + wolf_at(570, 790, flip=True, arm='file'))
