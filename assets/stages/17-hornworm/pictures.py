@@ -121,7 +121,7 @@ def stage17():
     # The patch on the coat under the holes it was cut from.
     out.append(card('STAGE_HORNWORM_3', 150, 680, 1.5, spread + robo(110, 790) + front(), 0.35))
     # The closing tableau: the two of them under the moult on the line.
-    out.append(card('RESULT_HORNWORM', 340, 505, 0.62, spread + robo(110, 790) + front(), 0.35))
+    out.append(card('RESULT_HORNWORM', 370, 470, 0.62, spread + robo(225, 700), 0.35))
     # Long ago: the skin coming off over the tail, the old wads behind the barrel.
     skin = ink(use(W + 'hornworm_skin', 'translate(460 500) translate(55 40) scale(1 .92) translate(-460 -500)'))
     out.append(card('AFTER_HORNWORM', 470, 560, 1.15, roof((), wads=True) + worm() + skin, 0.3))
