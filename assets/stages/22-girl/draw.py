@@ -604,6 +604,8 @@ def grown(x, y, pose):
                  '<path d="M-30 -180l-10 50l30 10M30 -180l10 50l-30 10" fill="none" stroke="#5d6f8a" '
                  'stroke-width="7"/>')
         o.append('<g transform="translate(-54 -630)">%s</g>' % projector(DAWN, on=False))
+        o.append('<circle cx="-32" cy="-96" r="8" fill="%s"/><circle cx="34" cy="-96" r="8" fill="%s"/>' % (
+            p['skin'], p['skin']))
     else:
         o.append('<path d="M-30 -180l-12 50l36 -10M30 -180l12 50l-36 -10" fill="none" stroke-width="12"/>'
                  '<path d="M-30 -180l-12 50l36 -10M30 -180l12 50l-36 -10" fill="none" stroke="#5d6f8a" '
