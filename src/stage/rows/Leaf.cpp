@@ -45,7 +45,8 @@ std::vector<StagePartData> leaf() {
                      {3, kEnd, {toSlotShown(2, "_robo_2_2"), hideAnim(3)}},
                      {4, kStart, {hide("_robo_2_2")}},
                      {4, kEnd, {toSlotShown(2, "_robo_2_1"), hideAnim(4)}}}},
-        // The mimic climbs the stem pose by pose.
+        // The leaf falls in the gust of the first animation; the mimic climbs the
+        // tree pose by pose to hang its old sign where the leaf was.
         {.className = "STAGE_LEAF_AFTER",
          .clip = "leaf_part_after",
          .names = {{1, kLeaf}, {2, "ミミック"}},
