@@ -326,7 +326,7 @@ def part_clips():
     out.append(group('cage_near_glow', 'cage_near', 'cage_glow'))
 
     answer = key(frame=1, y=560)
-    hero = layer('X', 'protagonist', 'robo_1', instance='robo_1', keys=[key(frame=1, x=575, y=800)])
+    hero = layer('X', 'protagonist', 'robo_1', instance='robo_1', keys=[key(frame=1, x=548, y=800)])
 
     def part(name, cls, targets, *layers, comment=''):
         shapes = ''
