@@ -196,12 +196,19 @@ def cage_clips():
         key(frame=57, x=2, ease='inOut'), key(frame=61, x=-10, y=2, ease='inOut'), key(frame=65, x=2, ease='inOut'),
         key(frame=69, x=-8, y=1, ease='inOut'), key(frame=73, x=0, y=0)],
         comment='The wolf at the bar, the file set to it; it strokes the file as it speaks.'))
+    out.append(face('cage_wolf_face_asleep', 'cage_wolf_head', 'cage_wolf_eyes_closed'))
     c = 'cage_wolf_rest'
     out.append(clip(c, TALKER,
-                    layer(c, 'wolf', 'cage_wolf_lying', pivot=[0, 0],
-                          keys=[key(frame=1), key(frame=73, ease='out'), key(frame=84)],
-                          motions=[breathe(), key(use='bob', frame=49)]),
-                    comment='The wolf lying down by the bar at daybreak, the file beside it.'))
+                    layer(c, 'tail', 'cage_wolf_tail', pivot=[-34, -110], keys=[key(frame=1, y=76, rotation=30)]),
+                    layer(c, 'legs', 'cage_wolf_legs', pivot=[0, 0], keys=[key(frame=1, scaleY=0.3)]),
+                    layer(c, 'body', 'cage_wolf_body', pivot=[0, -26], keys=[key(frame=1, y=70)],
+                          motions=[breathe()]),
+                    layer(c, 'head', 'cage_wolf_face_asleep', pivot=[0, -156],
+                          keys=[key(frame=1, y=74, rotation=14), key(frame=73, ease='out'), key(frame=84)],
+                          motions=[idle(), talk()]),
+                    layer(c, 'arm', 'cage_wolf_arm', pivot=[14, -136], keys=[key(frame=1, y=70, rotation=-20)],
+                          motions=[idle()]),
+                    comment='The wolf sitting down by the bar at daybreak, its chin on its ruff, eyes shut.'))
 
     # the end's animation: the bear gets up, draws the bolt and swings the door open
     c = 'cage_end_open'
@@ -376,7 +383,7 @@ def part_clips():
                     L('filing_wolf', 'cage_wolf_filing', instance='robo_1_2',
                       keys=[key(frame=1, x=575, y=800, scaleX=-1)]),
                     L('resting_wolf', 'cage_wolf_rest', instance='robo_1_3',
-                      keys=[key(frame=1, x=470, y=800, scaleX=-1)]),
+                      keys=[key(frame=1, x=570, y=800, scaleX=-1)]),
                     L('anim2', 'cage_after_filing', instance='_anim2'),
                     L('anim3', 'cage_after_night', instance='_anim3'),
                     comment='Years before, the night the water first came: the wolf at the door (robo_1_1), the\n'

@@ -677,25 +677,6 @@ def wolf_mouth_open():
     return '<path d="M50 -236q18 10 36 -2l-4 12q-16 8-30 0z" fill="#7a3a3a" stroke-width="2.2"/>'
 
 
-def wolf_lying():
-    """Curled up by the bar, nose on its paws, the file laid down: it waits for the next night."""
-    return ''.join([
-        '<ellipse cx="0" cy="4" rx="110" ry="10" fill="#141a24" stroke="none" opacity=".5"/>',
-        '<path d="M-100 -6q-10-40 30-56q60-24 110-4q30 14 30 60z" fill="%s"/>' % WOLF,
-        '<path d="M20 -66q50 16 50 66h-40q10-40-10-66z" fill="%s" stroke="none"/>' % WOLF_D,
-        '<path d="M-100 -6q-10-40 30-56q60-24 110-4q30 14 30 60z" fill="none"/>',
-        '<path d="M-100 -6q-30-10-20-40q10 20 30 24z" fill="%s"/>' % RUFF,
-        '<g transform="translate(-20 -34) scale(1.05)">%s</g>' % PATCH,
-        '<path d="M40 -4h60q10 0 10-8h-70z" fill="%s"/>' % WOLF_L,
-        '<path d="M30 -40l6-30 20 20zM60 -44l18-24 2 30z" fill="%s"/>' % WOLF,
-        '<path d="M20 -20q4-30 40-32q30 0 40 18l30 10q6 8-2 12l-40 4q-14 8-40 6q-30-2-28-18z" fill="%s"/>' % WOLF,
-        '<path d="M46 -28q8 5 16 0" fill="none" stroke-width="3"/>',
-        '<ellipse cx="132" cy="-20" rx="7" ry="5" fill="#211d33"/>',
-        '<path d="M110 4l40 -4v8l-40 4z" fill="#9aa4b4" stroke-width="2.5"/>',
-        '<path d="M150 -50h12l-12 12h12M170 -72h8l-8 9h8" fill="none" stroke="#d8e4ff" stroke-width="2.6"/>',
-    ])
-
-
 def wolf_window():
     """Only a shape in the high window: two pointed ears and two yellow eyes, the moon behind."""
     return '<g transform="translate(%d 0)">%s</g>' % (WIN_DX, wolf_window_at())
@@ -735,7 +716,6 @@ def wolf_svg():
         piece('cage_wolf_eyes', wolf_eyes()),
         piece('cage_wolf_eyes_closed', wolf_eyes_closed(), hidden=True),
         piece('cage_wolf_mouth_open', wolf_mouth_open(), hidden=True),
-        piece('cage_wolf_lying', wolf_lying(), hidden=True),
     ])
     window_body = piece('cage_wolf_window', wolf_window()) + piece('cage_wolf_window_blink', wolf_window_blink(),
                                                                    hidden=True)
