@@ -27,9 +27,9 @@ struct Outcome {
 };
 
 // Runs the drive with its log (standard error) into `log`.
-Outcome run(const std::string& arguments, const fs::path& log) {
+Outcome run(const std::string& arguments, const fs::path& log, const fs::path& exe = tool()) {
     Outcome r;
-    FILE* pipe = popen(("'" + tool().string() + "' " + arguments + " 2>'" + log.string() + "'").c_str(), "r");
+    FILE* pipe = popen(("'" + exe.string() + "' " + arguments + " 2>'" + log.string() + "'").c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer{};
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
@@ -126,6 +126,37 @@ TEST_F(DrivePlayTest, AScriptGoesToAQuestionReadsItAndReportsItsState) {
     EXPECT_EQ(state.value("part", ""), "2");
     EXPECT_TRUE(state.value("puzzle", false));
     EXPECT_NE(state.value("question", "").find('\n'), std::string::npos) << "the question's own line break";
+}
+
+// A game whose first stage has lost its end part goes back to the title after
+// the question and sends the player to that stage again and again: the run
+// ends as stuck instead of going round for ever.
+TEST_F(DrivePlayTest, AStageThatNeverEndsIsReportedAsStuck) {
+    const fs::path build = tool().parent_path();
+    const fs::path game = root / "game";
+    fs::create_directories(game / "textfile");
+    fs::copy_file(tool(), game / "tovemarsh-drive");
+    fs::create_directory_symlink(build / "assets", game / "assets");
+    if (fs::exists(build / "tovDB_Master.db"))
+        fs::copy_file(build / "tovDB_Master.db", game / "tovDB_Master.db");
+    fs::copy_file(build / "textfile" / "hintData.txt", game / "textfile" / "hintData.txt");
+    std::string table = readFile(build / "textfile" / "scenarioData.txt");
+    // The first stage's columns come first on each row: its first end row is
+    // the first one in the table.
+    const auto at = table.find("\tstage_end\t");
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, 11, "\tstage_gone\t");
+    {
+        std::FILE* f = std::fopen((game / "textfile" / "scenarioData.txt").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(table.data(), 1, table.size(), f);
+        std::fclose(f);
+    }
+    const Outcome r = run("--playthrough --storage '" + (root / "save").string() + "'", root / "log.txt",
+                          game / "tovemarsh-drive");
+    EXPECT_NE(r.exitCode, 0) << r.out;
+    EXPECT_NE(readFile(root / "log.txt").find("stuck: stage 1 part 1 begun 4 times"), std::string::npos)
+        << r.out;
 }
 
 TEST_F(DrivePlayTest, AGalleryWithoutItsFolderIsABadOption) {

@@ -65,6 +65,9 @@ constexpr int kAfterWaitFrames = 24 * 40;
 // from its set-up to the card after it (ten minutes of play).
 constexpr int kMaxAnswers = 40;
 constexpr int kPartFrameLimit = 24 * 600;
+// Times one part may be begun: a game that sends the player back to a part
+// already played, over and over, goes round in a circle.
+constexpr int kMaxPartStarts = 3;
 // Slides tried in one question before the run gives the screen up.
 constexpr int kMaxSlides = 12;
 // Tries of the right spot before the strategy also talks to everyone.
@@ -185,6 +188,7 @@ private:
     int partStartFrame_ = 0;
     bool slideLeft_ = false;
     std::set<int> animShots_;
+    std::map<std::string, int> partStarts_;
     int animFrames_ = 0;
     bool endShot_ = false, titleShot_ = false;
     int titleFrames_ = 0;
@@ -528,6 +532,13 @@ void Play::onGame(GameScene& game) {
         endShot_ = titleShot_ = false;
         titleFrames_ = 0;
         log_ << "stage " << partStage_ << " " << title(partStage_) << " part " << partLabel_ << "\n";
+        const std::string part = "stage " + std::to_string(partStage_) + " part " + partLabel_;
+        if (++partStarts_[part] > kMaxPartStarts) {
+            result_.stuck = part + " begun " + std::to_string(kMaxPartStarts + 1) +
+                            " times: the game keeps going back to it";
+            done_ = true;
+            return;
+        }
     }
     // A card counts the part before it once, when it comes up, and is
     // pictured once it has come in.
