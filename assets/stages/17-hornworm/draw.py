@@ -90,6 +90,24 @@ def town():
     return ''.join(out)
 
 
+def town_lights():
+    """Long ago, while people still lived in the town: a lit window in every house."""
+    out = []
+    rnd = random.Random(7)
+    x = -100
+    while x < 740:
+        w = rnd.randint(36, 70)
+        h = rnd.randint(20, 64)
+        top = 500 - h
+        rnd.random()
+        lit = rnd.random() < .35
+        for k in range(1 + (w > 55)):
+            out.append('<rect x="%d" y="%d" width="7" height="9" fill="#ffd98a" stroke="none"/>' % (x + w // 3 + 20 * k, top + 14))
+        x += w + rnd.randint(-6, 6)
+    out.append('<rect x="164" y="446" width="12" height="16" fill="#ffd98a" stroke-width="2"/>')
+    return ''.join(out)
+
+
 def roof():
     """The flat tin roof, its seams running towards the viewer, and the low brick parapet."""
     out = ['<path d="M-100 600h840v670h-840z" fill="#4b5575" stroke="none"/>']
@@ -271,7 +289,8 @@ def drawing_roof():
             piece('hornworm_bed', bed()) + piece('hornworm_cabbages', cabbages()) +
             piece('hornworm_big_cabbage', big_cabbage()) + piece('hornworm_can', can()) +
             piece('hornworm_barrel', barrel()) + piece('hornworm_near', near()) + piece('hornworm_glow', glow()) +
-            piece('hornworm_spots', spots(), hidden=True))
+            piece('hornworm_spots', spots(), hidden=True) +
+            piece('hornworm_long_ago', town_lights(), hidden=True))
     return HEAD % ('Stage 17\'s place: the flat tin roof of the tinsmith\'s at night, a kitchen garden of tin cabbages '
                    'under the moon, the drowned town beyond the parapet. Hidden: the moonlight through the spread '
                    'moult\'s holes, fallen on the roof.', defs, body)

@@ -52,6 +52,8 @@ BACK = ['sky', 'town', 'roof', 'chimneys', 'crate']
 
 def roof(moults=('s', 'm', 'l'), spread=False, wads=False):
     parts = [A + 'hornworm_' + n for n in BACK]
+    if wads:
+        parts.insert(2, A + 'hornworm_long_ago')
     if 's' in moults:
         parts.append(W + 'hornworm_moult_s')
     parts.append(A + 'hornworm_line')
