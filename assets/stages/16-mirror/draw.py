@@ -370,10 +370,10 @@ def glass_room(calendar=True, fog=False):
                         x, y, x + 7, y))
                 elif n == 18:
                     # the whale's day, ringed, a little whale drawn in it
-                    out.append('<circle cx="%d" cy="%d" r="7" fill="none" stroke="#a8463f" stroke-width="1.8"/>' % (
+                    out.append('<circle cx="%d" cy="%d" r="7.5" fill="none" stroke="#a8463f" stroke-width="1.8"/>' % (
                         x + 3.5, y + 4))
-                    out.append('<path d="M%d %dq4-5 8 0q-4 3-8 0zM%d %dl3-2v4z" fill="#45598a" stroke-width="0.8"/>'
-                               % (x - 0.5, y + 4, x + 7.5, y + 4))
+                    out.append('<path d="M%g %gq5-6 10 0q-5 4-10 0zM%g %gl4-3v6z" fill="#45598a" stroke-width="0.9"/>'
+                               % (x - 2, y + 4.5, x + 8, y + 4.5))
                 else:
                     out.append('<circle cx="%d" cy="%d" r="1.3" fill="#6a5a5a" stroke="none"/>' % (x + 3.5, y + 4))
     out.append('</g>')
@@ -383,8 +383,10 @@ def glass_room(calendar=True, fog=False):
 def fog():
     # dust over the top of the glass, thickest at the upper left
     return ('<clipPath id="fogclip"><path d="%s"/></clipPath><g clip-path="url(#fogclip)">'
-            '<path d="M360 190h220v120q-60 30-110 60t-110 40z" fill="#b4a8b8" stroke="none" opacity=".82"/>'
-            '<path d="M360 190h130q-20 90-130 200z" fill="#c8bec8" stroke="none" opacity=".75"/>'
+            '<path d="M360 190H520C505 250 480 300 476 360C470 400 420 420 360 432z" fill="#b4a8b8" stroke="none" '
+            'opacity=".92"/>'
+            '<path d="M360 190H500C488 250 470 300 466 350C460 390 410 405 360 410z" fill="#c8bec8" stroke="none" '
+            'opacity=".92"/>'
             '<path d="M380 300q20-10 30 6M420 340q16-6 26 4M470 260q14-8 26 2" fill="none" stroke="#e6dee6" '
             'stroke-width="3" opacity=".7"/></g>') % GLASS
 
@@ -524,8 +526,8 @@ def stage16():
         piece('mirror_sit_legs', sit_legs()),
         piece('mirror_wave', '<g transform="translate(452 600)">%s</g>' % wave_hand(), hidden=True),
         soft('mirror_motes', dust_motes(), hidden=True),
-        piece('mirror_needle', '<path d="M470 566l10 26" stroke="#d8dee4" stroke-width="2.2"/>'
-              '<path d="M470 566q-14 20 10 40" fill="none" stroke="#7fd6c8" stroke-width="1.6"/>', hidden=True),
+        piece('mirror_needle', '<path d="M498 566l10 26" stroke="#d8dee4" stroke-width="2.4"/>'
+              '<path d="M498 566q-14 20 14 36" fill="none" stroke="#7fd6c8" stroke-width="1.8"/>', hidden=True),
         soft('mirror_coat_bare', '<circle cx="26" cy="-80" r="15" fill="#2f5279"/>', hidden=True),
         soft('mirror_veil', veil(), hidden=True),
         soft('mirror_sparkle', '<g transform="translate(430 300)">%s</g>' % sparkle(), hidden=True),

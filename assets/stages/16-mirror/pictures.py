@@ -73,8 +73,8 @@ def sleeper(bare=False):
     return ink(dim % body, transform='translate(500 640) scale(.5)')
 
 
-def girl(x=480):
-    return ink(use(W + 'women_girl', 'translate(%g 690) scale(.7) translate(-556 -776)' % x))
+def girl(x=470):
+    return ink(use(W + 'women_girl', 'translate(%g 690) scale(.55) translate(-556 -776)' % x))
 
 
 def picture(name, width, height, cx, cy, scale, content, over=''):
