@@ -272,9 +272,9 @@ def cage_clips():
                     comment='The wolf wading, step by step, in place; the after\'s first animation carries it.'))
     c = 'cage_after_wade'
     out.append(clip(c, 'frames = 64\nlabels = { animStart = 2, animEnd = 62 }\nactions = { 1 = "stop", 64 = "stop" }\n',
-                    layer(c, 'wave', keys=[key(frame=1, empty=True), key(frame=2, symbol='cage_after_wave', x=-40,
-                                                                         ease='out'),
-                                           key(frame=22, x=820, alpha=0.2), key(frame=23, empty=True)]),
+                    layer(c, 'wave', keys=[key(frame=1, empty=True), key(frame=2, symbol='cage_after_wave', x=-60,
+                                                                         alpha=1, ease='out'),
+                                           key(frame=26, x=40, alpha=0), key(frame=27, empty=True)]),
                     layer(c, 'wolf', keys=[key(frame=1, empty=True),
                                            key(frame=8, symbol='cage_wolf_walker', x=60, y=800, ease='inOut'),
                                            key(frame=50, x=575, y=800), key(frame=54, scaleX=-1),

@@ -407,10 +407,10 @@ def dawn():
 
 
 def wave():
-    """The front of the water as it rushes in across the floor."""
-    return ('<path d="M-60 700q40 30 20 120q-20 100 20 200q30 120 0 250h-60v-570z" fill="#cfe2f2" stroke="none" '
-            'opacity=".55"/><path d="M-40 700q40 30 20 120q-20 100 20 200q30 120 0 250" fill="none" '
-            'stroke="#eef6ff" stroke-width="4"/>')
+    """Foam on the water as it rushes in across the floor."""
+    return ('<path d="M-80 730q60-14 120 0t120 0 120 0 120 0 120 0 120 0 120 0M-60 800q70-16 140 0t140 0 140 0 140 0 '
+            '140 0M-90 900q80-18 160 0t160 0 160 0 160 0 160 0M-70 1030q90-20 180 0t180 0 180 0 180 0" fill="none" '
+            'stroke="#eef6ff" stroke-width="4" opacity=".8"/>')
 
 
 def sparks():
