@@ -250,15 +250,23 @@ def powder():
 
 
 def cushion():
+    # a square floor cushion seen from above, plump at the edges, a tuft of thread at its middle and at each
+    # corner; two shallow hollows where someone has knelt on it night after night
+    top = 'M500 704Q496 684 512 668Q550 662 590 668Q606 684 602 704Q552 712 500 704z'
     return ''.join([
-        '<ellipse cx="548" cy="712" rx="56" ry="8" fill="#211d33" stroke="none" opacity=".4"/>',
-        '<path d="M500 690q-8-22 14-26 34-6 68 0 22 4 14 26 6 20-14 22-34 4-68 0-22-2-14-22z" fill="#6d5a8e"/>',
-        '<path d="M580 666q20 6 14 24 6 18-14 20" fill="#56467a" stroke="none"/>',
-        '<path d="M500 690q-8-22 14-26 34-6 68 0 22 4 14 26 6 20-14 22-34 4-68 0-22-2-14-22z" fill="none"/>',
-        '<ellipse cx="528" cy="688" rx="13" ry="7" fill="#4e3f70" stroke-width="2"/>',
-        '<ellipse cx="566" cy="688" rx="13" ry="7" fill="#4e3f70" stroke-width="2"/>',
-        '<path d="M504 672q4 8 0 16M592 672q-4 8 0 16" fill="none" stroke="#f3e9d2" stroke-width="2"/>',
-        '<path d="M590 702q10 6 6 14q-4 6 4 10" fill="none" stroke="#7fd6c8" stroke-width="2.5"/>',
+        '<ellipse cx="551" cy="718" rx="62" ry="8" fill="#211d33" stroke="none" opacity=".4"/>',
+        '<path d="M500 704Q552 712 602 704L600 714Q552 722 502 714z" fill="#4e3f70"/>',
+        '<path d="%s" fill="#7a68a0"/>' % top,
+        '<path d="M586 670Q600 684 598 702Q580 706 560 707Q590 690 586 670z" fill="#67568c" stroke="none"/>',
+        '<ellipse cx="532" cy="695" rx="14" ry="5" fill="#67568c" stroke="none"/>',
+        '<ellipse cx="568" cy="695" rx="14" ry="5" fill="#67568c" stroke="none"/>',
+        '<path d="M520 699q12 4 24 0M556 699q12 4 24 0" fill="none" stroke="#9a8ac0" stroke-width="2"/>',
+        '<path d="%s" fill="none"/>' % top,
+        '<path d="M512 700Q508 686 518 674Q550 670 584 674Q594 686 590 700Q551 706 512 700z" fill="none" '
+        'stroke="#9a8ac0" stroke-width="1.6" stroke-dasharray="4 4"/>',
+        '<path d="M546 682l8 4M554 682l-8 4" stroke="#e8c860" stroke-width="2.5"/>',
+        '<path d="M500 704l-7 4M602 704l7 4M512 668l-6-4M590 668l6-4" stroke="#e8c860" stroke-width="3"/>',
+        '<path d="M600 710q10 6 6 14q-4 6 4 10" fill="none" stroke="#7fd6c8" stroke-width="2.5"/>',
     ])
 
 
@@ -404,6 +412,26 @@ def lid_shut():
     ])
 
 
+def lid_closed():
+    # the lid as the chest is first found: shut on a dark seam no wider than a finger, like any old chest;
+    # only a close look finds the few pale tips in the seam
+    low = TOP - 7
+    out = ['<path d="M%d %dh%dv8h-%dz" fill="#1a1224" stroke="none"/>' % (L + 2, low, R - L - 4, R - L - 4)]
+    for x in (317, 348, 376, 403, 432, 460):
+        out.append('<path d="M%d %dq0 5 3 5t3-5z" fill="#e6dec8" stroke="none"/>' % (x, low))
+    out += [
+        '<path d="M%d %dL%d 466Q390 418 %d 466L%d %dz" fill="%s"/>' % (L - 4, low, L - 4, R + 4, R + 4, low, WOOD),
+        '<path d="M%d 466Q390 418 %d 466" fill="none" stroke="%s" stroke-width="4"/>' % (L + 6, R - 6, WOOD_L),
+        '<path d="M448 448Q470 456 %d 466L%d %dh-36z" fill="%s" stroke="none"/>' % (R + 2, R + 2, low - 2, WOOD_D),
+        '<path d="M%d %dh%d" stroke="%s" stroke-width="2"/>' % (L + 2, low - 14, R - L - 4, WOOD_D),
+        '<path d="M%d %dL%d 466Q390 418 %d 466L%d %dz" fill="none"/>' % (L - 4, low, L - 4, R + 4, R + 4, low),
+        '<path d="M322 %dV452q9-4 18-6V%dzM440 %dV446q9 2 18 6V%dz" fill="%s"/>' % (low, low, low, low, BRASS),
+        '<path d="M%d %dh%d" stroke-width="3"/>' % (L - 4, low, R - L + 8),
+        '<g transform="translate(352 470) rotate(-12)">%s</g>' % PATCH,
+    ]
+    return ''.join(out)
+
+
 def lid_open():
     # the lid thrown back: its dark inside shows, with the upper teeth along its edge
     return ''.join([
@@ -479,7 +507,8 @@ def zzz():
 def mimic():
     body = ''.join([
         piece('mimic_box_body', box_body()),
-        piece('mimic_lid_shut', lid_shut()),
+        piece('mimic_lid_closed', lid_closed()),
+        piece('mimic_lid_shut', lid_shut(), hidden=True),
         piece('mimic_lid_open', lid_open(), hidden=True),
         piece('mimic_mouth', mouth(), hidden=True),
         piece('mimic_tongue', tongue(), hidden=True),
@@ -495,8 +524,8 @@ def mimic():
         piece('mimic_zzz', zzz(), hidden=True),
     ])
     return HEAD % ("Stage 15's treasure chest, the mimic, drawn where it stands on its step: the body with its "
-                   "brass bands and keyhole, the lid a finger's width open on rows of filed teeth. Hidden: the "
-                   "lid thrown open, the open mouth, the tongue, the eyes, the new sign held in the teeth, and "
+                   "brass bands and keyhole, its lid shut on a dark seam. Hidden: the lid ajar on rows of "
+                   "filed teeth, the lid thrown open, the open mouth, the tongue, the eyes, the new sign held in the teeth, and "
                    "its sleep.", '', body)
 
 
