@@ -121,7 +121,7 @@ def stage17():
     spread = roof(('s', 'm'), spread=True) + worm()
     out.append(card('STAGE_HORNWORM_2', 430, 292, 1.45, spread, 0.3))
     # The patch on the coat under the holes it was cut from.
-    out.append(card('STAGE_HORNWORM_3', 150, 680, 1.5, spread + robo(110, 790) + front(), 0.35))
+    out.append(card('STAGE_HORNWORM_3', 165, 655, 1.2, spread + robo(110, 790) + front(), 0.35))
     # The closing tableau: the two of them under the moult on the line.
     out.append(card('RESULT_HORNWORM', 370, 470, 0.62, spread + robo(225, 700), 0.35))
     # Long ago: the skin coming off over the tail, the old wads behind the barrel.

@@ -32,6 +32,8 @@ std::vector<StagePartData> hornworm() {
          .clip = "hornworm_part_end",
          .names = {{1, kHero}, {2, kWorm}},
          .robos = {1, 2}},
+        // Long ago: the old skin slides off (animation 1), then the wadded skin is
+        // shoved behind the barrel (animation 2), which takes the first's place.
         {.className = "STAGE_HORNWORM_AFTER",
          .clip = "hornworm_part_after",
          .names = {{1, kWorm}},
