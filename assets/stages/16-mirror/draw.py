@@ -457,8 +457,11 @@ def sit_legs():
 
 
 def wave_hand():
-    return ('<path d="M0 0q-4-14 -2-26" fill="none" stroke-width="9"/><path d="M0 0q-4-14 -2-26" fill="none" '
-            'stroke="#a07a3e" stroke-width="5"/><circle cx="-2" cy="-30" r="4.5" fill="#f0d2b4" stroke-width="2"/>')
+    # the girl's coat sleeve, its cuff and her hand
+    return ('<path d="M4 12q-8-20 -4-38" fill="none" stroke-width="15"/><path d="M4 12q-8-20 -4-38" fill="none" '
+            'stroke="#a07a3e" stroke-width="10"/><path d="M-6-24h12" stroke="#84632f" stroke-width="4"/>'
+            '<circle cx="0" cy="-33" r="7" fill="#f0d2b4" stroke-width="2.2"/>'
+            '<path d="M-5-38l-2-5M0-40v-5M5-38l2-5" stroke-width="2"/>')
 
 
 def dust_motes():

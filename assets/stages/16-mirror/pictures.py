@@ -117,7 +117,7 @@ def stage16():
                     robo(300, 790), 0.35))
     # The day before the whale: the girl's lamp on the table in the glass, the girl sewing at the sleeper.
     out.append(card('AFTER_MIRROR', 475, 520, 1.05, room() + ink(use(M + 'mirror_glass_glow')) +
-                    ink(use(W + 'women_girl_lamp', 'translate(510 522) scale(.5) translate(-484 -560)')) +
+                    ink(use(W + 'women_girl_lamp', 'translate(555 522) scale(.5) translate(-484 -560)')) +
                     sleeper(bare=True) + girl() + face(eyes='eyes_shut'), 0.4))
     # The map's emblem: the mirror on its claw feet.
     out.append(picture('SELECT_BMP_16', 104, 104, 470, 450, 0.165, room() + face(),
