@@ -164,15 +164,18 @@ def wall():
                'stroke-width="3"/>')
     for bx in (-60, 200, 460, 700):
         out.append('<path d="M%d -150l30 110h24l-30-110z" fill="#3e3229"/>' % bx)
-    # the ferry's timetable board: a chalk whale, and the hours rubbed out
-    out.append('<g transform="translate(0 30)">')
-    out.append('<path d="M486 392h140v104h-140z" fill="#6b5038"/><path d="M494 400h124v88h-124z" fill="#263431"/>')
-    out.append('<path d="M508 424q14-16 40-12 22 2 30 14l12-8-2 16 4 12-14-6q-10 10-32 10-30 0-38-26z" '
-               'fill="none" stroke="#d9dccb" stroke-width="2.5"/>')
-    out.append('<circle cx="524" cy="424" r="2" fill="#d9dccb" stroke="none"/>')
-    out.append('<path d="M506 452h50M506 466h44M506 480h54M572 452h34M572 466h30M572 480h36" stroke="#8a948a" '
-               'stroke-width="3" opacity=".8"/>')
-    out.append('</g>')
+    # a life ring on its hook under the window, the shed's name stencilled on it
+    out.append('<path d="M556 446v-14" stroke-width="4"/><circle cx="556" cy="428" r="4" fill="#b98a4a"/>')
+    out.append('<circle cx="556" cy="490" r="42" fill="#e9e0c6"/><circle cx="556" cy="490" r="20" fill="#2e4746"/>')
+    for a in (0, 90, 180, 270):
+        out.append('<path d="M556 490m%g %ga42 42 0 0 1 %g %gl%g %ga20 20 0 0 0 %g %gz" fill="#a8463f" '
+                   'stroke="none"/>' % (42 * math.cos(math.radians(a - 20)), 42 * math.sin(math.radians(a - 20)),
+                                        42 * (math.cos(math.radians(a + 20)) - math.cos(math.radians(a - 20))),
+                                        42 * (math.sin(math.radians(a + 20)) - math.sin(math.radians(a - 20))),
+                                        -22 * math.cos(math.radians(a + 20)), -22 * math.sin(math.radians(a + 20)),
+                                        20 * (math.cos(math.radians(a - 20)) - math.cos(math.radians(a + 20))),
+                                        20 * (math.sin(math.radians(a - 20)) - math.sin(math.radians(a + 20)))))
+    out.append('<circle cx="556" cy="490" r="42" fill="none"/><circle cx="556" cy="490" r="20" fill="none"/>')
     # a wainscot of darker boards along the foot of the wall
     out.append('<path d="M-100 540h840v100h-840z" fill="#243a3a"/><path d="M-100 540h840" stroke="#4c6a66" '
                'stroke-width="6"/><path d="M-100 540h840" stroke-width="3"/>')
@@ -482,7 +485,7 @@ STAND_ARMS = {
     'book': [(392, 444), (370, 500), (332, 520)],
     'scarf': [(436, 448), (462, 476), (478, 436)],
     'glove': [(448, 448), (500, 520), (532, 532)],
-    'black': [(462, 436), (560, 500), (606, 478)],
+    'black': [(462, 436), (556, 476), (602, 448)],
     'free': [(462, 414), (570, 420), (560, 330)],
 }
 
@@ -499,7 +502,7 @@ def stand_arms(held=True):
         out.append(book(328, 522, 0.9, -8))
         out.append(scarf(480, 426, 0.62))
         out.append(glove(538, 520, 0.9, 16))
-        out.append(umbrella_black(594, 474, 0.9))
+        out.append(umbrella_black(588, 450, 0.9))
     return ''.join(out)
 
 
