@@ -165,16 +165,14 @@ def back():
         cx, cy, rx, ry, yf = section(s)
         out.append('<path d="%s" fill="none" stroke="#233a44" stroke-width="%s" opacity=".8"/>' % (
             arch(s, -40 * s), f(30 * s)))
-    # the plates' seams between the ribs, riveted, and a few streaks of wet
+    # the soft folds of the hide between the ribs, and a few streaks of wet
     ribs = [1.0] + RIBS
     for sa, sb in zip(ribs, ribs[1:]):
         sm = math.sqrt(sa * sb)
-        out.append('<path d="%s" fill="none" stroke="#223944" stroke-width="%s"/>' % (arch(sm), f(3 * sm + 0.6)))
-        out.append('<path d="%s" fill="none" stroke="#4d7280" stroke-width="%s" opacity=".5"/>' % (
-            arch(sm, 4 * sm), f(1.6 * sm + 0.4)))
-        for k in range(1, 30):
-            x, y = on_arch(sm, k / 30, -5 * sm)
-            out.append('<circle cx="%s" cy="%s" r="%s" fill="#1c303a" stroke="none"/>' % (f(x), f(y), f(1.8 * sm + 0.5)))
+        out.append('<path d="%s" fill="none" stroke="#223944" stroke-width="%s" opacity=".7"/>' % (
+            arch(sm), f(6 * sm + 1)))
+        out.append('<path d="%s" fill="none" stroke="#4d7280" stroke-width="%s" opacity=".4"/>' % (
+            arch(sm, 5 * sm), f(2.4 * sm + 0.4)))
     random.seed(9)
     for _ in range(18):
         s = 0.3 + random.random() * 0.6
@@ -197,17 +195,46 @@ def back():
             wy = py + pry * (0.3 + 0.28 * k)
             out.append('<path d="M%s %sq%s %s %s 0t%s 0" stroke="#9fb8dc" stroke-width="%s" fill="none" opacity=".8"/>' % (
                 f(px - prx * 0.5 + k * prx * 0.15), f(wy), f(prx * 0.25), f(-pry * 0.08), f(prx * 0.5), f(prx * 0.4), f(1.2 + s * 1.5)))
-    # the ribs, bone-pale arches, riveted
+    # the ribs: great bone-pale arches, knobbed where they meet the floor and
+    # the backbone along the ridge, with the fine grain and the cracks of old bone
+    rnd = random.Random(21)
     for s in reversed(RIBS):
         w = 46 * s
+        cx, cy, rx, ry, yf = section(s)
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (arch(s), INK, f(w + 6)))
-        out.append('<path d="%s" fill="none" stroke="#d9ccb0" stroke-width="%s"/>' % (arch(s), f(w)))
-        out.append('<path d="%s" fill="none" stroke="#a89a80" stroke-width="%s"/>' % (arch(s, w * 0.28), f(w * 0.4)))
-        out.append('<path d="%s" fill="none" stroke="#f3ead6" stroke-width="%s" opacity=".8"/>' % (
-            arch(s, -w * 0.3), f(w * 0.16)))
-        for k in range(1, 24):
-            x, y = on_arch(s, k / 24)
-            out.append('<circle cx="%s" cy="%s" r="%s" fill="#8a7c66" stroke="none"/>' % (f(x), f(y), f(2.6 * s + 0.6)))
+        out.append('<path d="%s" fill="none" stroke="#e3d6ba" stroke-width="%s"/>' % (arch(s), f(w)))
+        out.append('<path d="%s" fill="none" stroke="#b9a888" stroke-width="%s" opacity=".8"/>' % (
+            arch(s, w * 0.3), f(w * 0.32)))
+        out.append('<path d="%s" fill="none" stroke="#fbf4e2" stroke-width="%s" opacity=".85"/>' % (
+            arch(s, -w * 0.28), f(w * 0.14)))
+        # the grain: short strokes along the bone, and a crack here and there
+        for k in range(3, 46):
+            t0 = k / 48 + rnd.uniform(-0.004, 0.004)
+            if rnd.random() < 0.45:
+                continue
+            off = rnd.uniform(-0.3, 0.3) * w
+            x0, y0 = on_arch(s, t0, off)
+            x1, y1 = on_arch(s, t0 + rnd.uniform(0.008, 0.02), off)
+            out.append('<path d="M%s %sL%s %s" stroke="#a4937a" stroke-width="%s" opacity=".7"/>' % (
+                f(x0), f(y0), f(x1), f(y1), f(1.2 * s + 0.5)))
+        for t0 in (0.18 + rnd.uniform(0, 0.05), 0.78 + rnd.uniform(0, 0.05)):
+            x0, y0 = on_arch(s, t0, -w * 0.5)
+            x1, y1 = on_arch(s, t0 + 0.004, -w * 0.05)
+            out.append('<path d="M%s %sL%s %s" stroke="%s" stroke-width="%s"/>' % (
+                f(x0), f(y0), f(x1), f(y1), INK, f(1.4 * s + 0.6)))
+        # the knobbed feet of the rib on the floor
+        for t0 in (0.0, 1.0):
+            x0, y0 = on_arch(s, t0)
+            out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#e3d6ba" stroke-width="%s"/>' % (
+                f(x0), f(y0 - 6 * s), f(w * 0.85), f(w * 0.6), f(3 * s + 1)))
+            out.append('<path d="M%s %sq%s %s %s 0" fill="none" stroke="#fbf4e2" stroke-width="%s"/>' % (
+                f(x0 - w * 0.45), f(y0 - w * 0.5), f(w * 0.45), f(-w * 0.25), f(w * 0.9), f(2 * s + 0.6)))
+        # the backbone's knuckle where the rib meets the ridge
+        top = cy - ry
+        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#e3d6ba" stroke-width="%s"/>' % (
+            f(VX), f(top + w * 0.3), f(w * 1.2), f(w * 0.75), f(3 * s + 1)))
+        out.append('<path d="M%s %sq%s %s %s 0" fill="none" stroke="#b9a888" stroke-width="%s"/>' % (
+            f(VX - w * 0.7), f(top + w * 0.5), f(w * 0.7), f(w * 0.4), f(w * 1.4), f(2 * s + 0.6)))
     # the lamps' chains and holders along the ridge (their glass is drawn lit or dark apart)
     for s in RIBS[1:]:
         cx, cy, rx, ry, yf = section(s)
@@ -382,7 +409,8 @@ def chair(x, y, patch):
     return ''.join(out)
 
 
-BIG_X, BIG = 636, 1.42
+BIG_X, BIG = 598, 1.5
+SMALL = 0.85
 
 
 def seat():
@@ -402,20 +430,22 @@ def seat():
         px, x, px + 2, x - 2))
     out.append('<path d="M%d 486v14a12 12 0 1 0 12 12" fill="none" stroke-width="8"/>' % x)
     out.append('<path d="M%d 486v14a12 12 0 1 0 12 12" fill="none" stroke="#d9a951" stroke-width="4"/>' % x)
-    out.append(chair(x, y, True))
+    out.append('<g transform="translate(%d %d) scale(%s) translate(%d %d)">%s</g>' % (
+        x, y, SMALL, -x, -y, chair(x, y, True)))
     return ''.join(out)
 
 
 def darkness():
-    """The night in the cabin: all dark but the lantern's glow, and a little
-    moonlight from the far mouth."""
-    lx, ly = LANTERN
+    """The night in the cabin: all dark but the floor at the protagonist's
+    feet, where its lantern shines, and a little moonlight from the far mouth.
+    The protagonist stands above it, lit by its own lantern."""
+    lx, ly = HERO_X, HERO_Y - 80
     return ('<mask id="darkmask" maskUnits="userSpaceOnUse" x="-100" y="-150" width="840" height="1420">'
             '<rect x="-100" y="-150" width="840" height="1420" fill="#fff" stroke="none"/>'
-            '<circle cx="%s" cy="%s" r="260" fill="url(#holeGrad)" stroke="none"/>'
-            '<ellipse cx="%s" cy="%s" rx="120" ry="110" fill="url(#holeGrad2)" stroke="none"/></mask>'
-            '<rect x="-100" y="-150" width="840" height="1420" fill="#0a0c1c" opacity=".9" stroke="none" mask="url(#darkmask)"/>'
-            % (f(lx), f(ly), f(VX), f(VY + 20)))
+            '<circle cx="%s" cy="%s" r="150" fill="url(#holeGrad)" stroke="none"/>'
+            '<ellipse cx="%s" cy="%s" rx="80" ry="64" fill="url(#holeGrad2)" stroke="none"/></mask>'
+            '<rect x="-100" y="-150" width="840" height="1420" fill="#080a18" opacity=".97" stroke="none" mask="url(#darkmask)"/>'
+            % (f(lx), f(ly), f(VX), f(VY - 12)))
 
 
 def glints():
@@ -478,7 +508,7 @@ def belly():
             piece('whale_seat', seat()),
             piece('whale_drop', '<path d="M72 598q-5 11 0 16q5-5 0-16z" fill="#bfe0f0" stroke-width="1.5"/>', hidden=True),
             soft('whale_dark', darkness(), hidden=True),
-            soft('whale_hero_glow', '<circle cx="%s" cy="%s" r="200" fill="url(#heroGlow)" stroke="none"/>' % LANTERN, hidden=True),
+            soft('whale_hero_glow', '<circle cx="%s" cy="%s" r="160" fill="url(#heroGlow)" stroke="none"/>' % LANTERN, hidden=True),
             piece('whale_glints', glints(), hidden=True),
             piece('whale_outside_dawn', outside(dawn=True), hidden=True),
             soft('whale_dawn', '<rect x="-100" y="-150" width="840" height="1420" fill="url(#dawnGlow)" stroke="none"/>', hidden=True)]
