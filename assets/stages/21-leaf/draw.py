@@ -382,18 +382,23 @@ def box_shadow():
 def sign_shadow():
     # the hung sign's shadow on the lid: a board, and its stick
     x, y = BOX
-    return ('<path d="M%d %dl26-1 6-12-26 1z" fill="#151b26" stroke="none" opacity=".62"/>'
-            '<path d="M%d %dl-22 4" stroke="#151b26" stroke-width="4" opacity=".62"/>') % (
-        x - 4, y - 40, x - 4, y - 46)
+    return ('<path d="M%d %dl40-2 8-16-40 2z" fill="#151b26" stroke="none" opacity=".6"/>'
+            '<path d="M%d %dl-30 6" stroke="#151b26" stroke-width="5" opacity=".6"/>'
+            '<path d="M%d %dl10-8" stroke="#151b26" stroke-width="2" opacity=".6"/>') % (
+        x - 6, y - 38, x - 4, y - 46, x + 40, y - 52)
 
 
 def box_open():
-    # the lid thrown back on its hinge, the box open and dry inside
+    # the lid thrown back on its hinge, and the box open, dry inside
     x, y = BOX
     return ''.join([
-        '<path d="M%d %dl-2-56h120l12 36v20z" fill="#a9b4c4"/>' % (x - 50, y - 56),
-        '<path d="M%d %dl-2-44h106l10 30" fill="#8996a8" stroke-width="2"/>' % (x - 44, y - 60),
-        '<path d="M%d %dh112l8-10h-112z" fill="#2a1e22"/>' % (x - 56, y - 30),
+        # the lid standing up behind, its clean underside towards us
+        '<path d="M%d %dl6-58h112l6 58z" fill="#8996a8"/>' % (x - 48, y - 48),
+        '<path d="M%d %dl4-46h96l4 46" fill="none" stroke="#a9b4c4" stroke-width="3"/>' % (x - 40, y - 50),
+        '<path d="M%d %dh12M%d %dh12" stroke-width="5"/>' % (x - 30, y - 50, x + 36, y - 50),
+        # the inside: a dark floor and a lit back wall
+        '<path d="M%d %dh112l10-20h-112z" fill="#3a2a2c"/>' % (x - 56, y - 30),
+        '<path d="M%d %dh106l-4 8h-106z" fill="#6b4a40" stroke="none"/>' % (x - 44, y - 48),
         '<path d="M%d %dh112" stroke="#b5704a" stroke-width="2.5"/>' % (x - 56, y - 30),
     ])
 
@@ -496,8 +501,8 @@ def leaf_front(blush=False):
     out.append('<path d="M%d %dC%d %d %d %d %d %dC%d %d %d %d %d %dz" fill="%s" stroke="none"/>' % (
         LX + 8, LTOP + 10, LX + 60, LTOP + 30, LX + 52, LTOP + 100, LX + 2, LTOP + LH - 6,
         LX + 40, LTOP + 110, LX + 44, LTOP + 40, LX + 8, LTOP + 10, LEAF_SHADE))
-    out.append('<path d="M%d %dq-22 26-18 74" fill="none" stroke="%s" stroke-width="4"/>' % (
-        LX - 30, LTOP + 30, LEAF_LIGHT))
+    out.append('<path d="M%d %dq-16 24-12 66" fill="none" stroke="%s" stroke-width="4"/>' % (
+        LX - 26, LTOP + 28, LEAF_LIGHT))
     # the midrib and the veins, as stitches in the cloth
     out.append('<path d="M%d %dq4 70 0 %d" fill="none" stroke="#5e2a26" stroke-width="2.5"/>' % (
         LX, LTOP + 4, LH - 12))
