@@ -259,11 +259,13 @@ def room():
     P.append(piece('museum_ripple',
         '<path d="M72 640q-10 16 0 32M58 632q-16 24 0 48M228 640q10 16 0 32M242 632q16 24 0 48" fill="none" stroke="#f3e9d2" stroke-width="3" opacity=".85"/>',
         hand=False, hidden=True))
-    # the tip of a knitted tail, out of the vent
+    # the cat's knitted tail, the same red and white as on the cat, out of the vent and curled up
     P.append(piece('museum_vent_tail',
-        '<path d="M160 722q4-14 16-16q10-2 12-12" fill="none" stroke-width="12"/>'
-        '<path d="M160 722q4-14 16-16q10-2 12-12" fill="none" stroke="#a8463f" stroke-width="7"/>'
-        '<path d="M176 708l3 6M186 700l6 3" stroke="#f3e9d2" stroke-width="3"/>', hidden=True))
+        '<path d="M138 704Q148 730 174 727Q193 724 192 702Q191 688 182 686" fill="none" stroke-width="18"/>'
+        '<path d="M138 704Q148 730 174 727Q193 724 192 702Q191 688 182 686" fill="none" stroke="#a8463f" stroke-width="12"/>'
+        '<path d="M138 704Q141 713 146 718" fill="none" stroke="#5e2622" stroke-width="12" opacity=".75"/>'
+        '<path d="M156 718l-4 9M167 719l0 10M179 718l4 9M186 710l9 3M186 700l9-1" stroke="#f3e9d2" stroke-width="3"/>'
+        '<path d="M166 732q16 0 24-10" fill="none" stroke="#d9735e" stroke-width="2.5"/>', hidden=True))
     # the coldest hour: frost grown over the panes
     P.append(piece('museum_frost_panes',
         '<path d="M25 420v-40q14 4 22 22q8-24 30-14v32zM195 420v-44q-16 6-20 24q-10-22-33-10v30z" fill="#e6f2ff" opacity=".55" stroke-width="2"/>'
