@@ -527,6 +527,10 @@ def stage16():
         piece('mirror_cloth', '<g transform="translate(380 300)">%s</g>' % cloth(), hidden=True),
         piece('mirror_letter', '<g transform="translate(470 560)">%s</g>' % letter(), hidden=True),
         piece('mirror_sit_legs', sit_legs()),
+        piece('mirror_glass_seat', '<ellipse cx="500" cy="643" rx="36" ry="4" fill="#211d33" stroke="none" opacity=".4"/>'
+              '<path d="M474 618l-6 24M526 618l6 24" stroke-width="5"/><path d="M474 618l-6 24M526 618l6 24" '
+              'stroke="#7a5238" stroke-width="2.5"/><ellipse cx="500" cy="616" rx="34" ry="7" fill="#9a6a4c" '
+              'stroke-width="2.5"/>'),
         piece('mirror_wave', '<g transform="translate(452 600)">%s</g>' % wave_hand(), hidden=True),
         soft('mirror_motes', dust_motes(), hidden=True),
         piece('mirror_needle', '<path d="M498 566l10 26" stroke="#d8dee4" stroke-width="2.4"/>'

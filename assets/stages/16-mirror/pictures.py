@@ -65,7 +65,8 @@ def robo(x, y, arm='arm', scale=1.0, flip=False):
 
 def sleeper(bare=False):
     dim = '<g opacity=".82">%s</g>'
-    body = ''.join([use(M + 'mirror_sit_legs', 'translate(-1000 -1280) scale(2)'), use(R + 'robo_1_body'),
+    body = ''.join([use(M + 'mirror_glass_seat', 'translate(-1000 -1280) scale(2)'),
+                    use(M + 'mirror_sit_legs', 'translate(-1000 -1280) scale(2)'), use(R + 'robo_1_body'),
                     use(R + 'robo_1_scarf'),
                     use(M + 'mirror_coat_bare') if bare else '',
                     use(R + 'robo_1_head', 'translate(4 0) rotate(16 0 -160)'),
