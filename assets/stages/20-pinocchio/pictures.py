@@ -120,7 +120,7 @@ def stage20():
                     room(kids='hidden', cup=True, candle=True) +
                     puppet(extra=['nose_bud', 'nose_bud2']) + robo(90, 790) + front(), 0.3))
     # Long ago: the puppet at the door, the little ones crying, the clown's hat on the stairs.
-    out.append(card('AFTER_PINOCCHIO', 300, 600, 0.78,
+    out.append(card('AFTER_PINOCCHIO', 262, 600, 0.78,
                     room(past=True, kids='sad') + past_puppet(-190) + front(False), 0.3))
     # The map's emblem: the puppet's head and its long nose.
     out.append(picture('SELECT_BMP_20', 104, 104, 250, 530, 0.5, room() + puppet(), vignette(104, 104, 0.3)))
