@@ -253,6 +253,21 @@ TEST_F(CheckFaultsTest, TheRowOfAPartNamesItsSoundsLabelsAndAnimations) {
                             });
 }
 
+// The after card's lead field shows one line: a second line, though each is
+// short enough, is cut off.
+TEST_F(CheckFaultsTest, ACardTextWithMoreLinesThanItsFieldShowsIsAFinding) {
+    std::string text = readFile(fs::path(TOVEMARSH_SOURCE_DIR) / "assets/stages/02-mother/script.txt");
+    const std::size_t lead = text.find("\nlead: ");
+    ASSERT_NE(lead, std::string::npos);
+    text.insert(text.find('\n', lead + 1), "／のぞいてみる？");
+    const int leadLine =
+        static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lead), '\n')) +
+        2;
+    plant("02-mother", text, [](nlohmann::json&, const fs::path&) {});
+    if (HasFatalFailure()) return;
+    expectFindings(check(), {{leadLine, "the after card's lead has 2 lines, more than its field shows"}});
+}
+
 TEST_F(CheckFaultsTest, AStageFolderWithoutADrawingIsPending) {
     plant("01-opening", kScript, [](nlohmann::json&, const fs::path&) {});
     if (HasFatalFailure()) return;

@@ -46,6 +46,9 @@ constexpr int kMaxTypingFrames = 100000;
 constexpr int kAreaMax = STAGE_BASE::AREA_MAX;
 // Result numbers of a question: 1 and the numbered ones after it.
 constexpr int kMaxResults = 9;
+// Units by which laid-out text may pass its field's height: the descent of
+// the last line, which the field draws whole.
+constexpr double kFieldSlack = 4;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -578,6 +581,14 @@ void Checker::checkField(const Stage& s, int row, rt::TextField& field, const st
     else
         field.setText(text);
     const std::vector<std::string> laid = field.lineTexts();
+    // A field of a fixed size shows only the lines that fit in its height;
+    // the rest is cut off.
+    if (field.autoSize == rt::TextField::AutoSize::None &&
+        field.textHeight() > field.fieldHeight() + kFieldSlack) {
+        addAt(s, row,
+              what + " has " + std::to_string(laid.size()) + " lines, more than its field shows: shorten it");
+        return;
+    }
     std::size_t at = 0;
     for (const std::string& hand : split(text, '\n')) {
         std::string joined;
