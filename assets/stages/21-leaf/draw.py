@@ -417,6 +417,13 @@ def oilcan(dx=0, dy=0, rot=0):
     ])
 
 
+def oil():
+    # a thin stream of lamp oil from the spout into the lantern's top
+    return ('<path d="M112 507q-3 10-8 22" fill="none" stroke="#211d33" stroke-width="6"/>'
+            '<path d="M112 507q-3 10-8 22" fill="none" stroke="#f0c468" stroke-width="3"/>'
+            '<circle cx="103" cy="536" r="2.5" fill="#f0c468" stroke-width="1.5"/>')
+
+
 def tag():
     # the paper tag on a turquoise thread, in small round writing
     x, y = BOX
@@ -675,6 +682,7 @@ def main():
         piece('leaf_box_open', box_open(), hidden=True),
         piece('leaf_oilcan', oilcan(), hidden=True),
         piece('leaf_tag', tag(), hidden=True),
+        piece('leaf_oil', oil(), hidden=True),
         piece('leaf_wind', wind(), hidden=True),
         piece('leaf_sign_wire', sign_wire(), hidden=True),
     ])

@@ -112,10 +112,10 @@ def stage21():
     out.append(card('STAGE_LEAF_3', 556, 676, 1.7, now, 0.35))
     # The closing tableau: the lantern filled and bright, the leaf glad on its branch.
     glad = hill() + leaf('eyes_glad', 'mouth_smile') + front(bright=True) + robo(100, 800)
-    out.append(card('RESULT_LEAF', 300, 545, 0.6, glad, 0.35))
+    out.append(card('RESULT_LEAF', 330, 520, 0.56, glad, 0.35))
     # The next night: the mimic at the foot of the tree, the old sign in its teeth.
     night = hill(night=True) + leaf('eyes_up') + mimic(330, 750, 0.55, sign=True) + ink(use(H + 'leaf_near'))
-    out.append(card('AFTER_LEAF', 330, 560, 0.62, night, 0.3))
+    out.append(card('AFTER_LEAF', 350, 522, 0.58, night, 0.3))
     # The map's emblem: the last leaf on its wired twig, the moon behind.
     out.append(picture('SELECT_BMP_21', 104, 104, 442, 335, 0.5, now, vignette(104, 104, 0.3)))
     return defs, ''.join(out)
