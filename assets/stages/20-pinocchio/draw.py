@@ -13,6 +13,7 @@ faces left. Run it again after an edit:
 import math
 import os
 import random
+import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATCH = ('<path d="M0 0C-4-12-17-12-14-2-13 2-6 1-6 1-13 4-8 13 0 4 8 13 13 4 6 1 6 1 13 2 14-2 17-12 4-12 0 0z" '
@@ -612,6 +613,23 @@ def puppet_svg():
     return ''.join(body)
 
 
+# Tonight's puppet has no use for the short nose or the sitting legs, and the
+# puppet of long ago none for the long nose.
+PAST_ONLY = ('legs_sit', 'arm_nose', 'nose_short', 'nose_bud_short', 'nose_mid')
+PRESENT_ONLY = ('nose', 'nose_bud', 'nose_bud2')
+
+
+def keep(body, leave_out):
+    """The pieces of body less those named (by their name after the prefix)."""
+    out = []
+    for block in body.split('\n</g>\n'):
+        m = re.search(r'id="pinocchio_[pq]_([a-z_0-9]+)"', block)
+        if not block.strip() or (m and m.group(1) in leave_out):
+            continue
+        out.append(block + '\n</g>\n')
+    return ''.join(out)
+
+
 def mirrored(body):
     """The same pieces turned to face right, about x = 120, for the night long ago."""
     out = body.replace('id="pinocchio_p_', 'id="pinocchio_q_')
@@ -632,5 +650,7 @@ if __name__ == '__main__':
         body = puppet_svg()
         f.write(HEAD % ('-200 -340 640 360', 640, 360, 'The wooden puppet, feet on the origin, facing left, and '
                         'the same pieces facing right about x = 120; written by draw.py', '',
-                        body + mirrored(body)))
+                        keep(body, PAST_ONLY) + keep(mirrored(body), PRESENT_ONLY).replace(
+                            'id="pinocchio_q_nose_short" class="piece" filter="url(#hand)" display="none"',
+                            'id="pinocchio_q_nose_short" class="piece" filter="url(#hand)"')))
     print('nose tip', nose(132)[1], 'short tip', nose(26)[1])
