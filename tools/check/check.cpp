@@ -24,6 +24,7 @@
 #include "common/TextWrite.hpp"
 #include "headless_game.hpp"
 #include "lib/Pro.hpp"
+#include "lib/SoundMaster.hpp"
 #include "runtime/text.hpp"
 #include "runtime/utf8.hpp"
 #include "script.hpp"
@@ -470,9 +471,14 @@ void Checker::checkPart(const Stage& s, const PartRows& p) {
     } else if (question && !placed(STAGE_BASE::NAME_OTHER_AREA)) {
         addAt(s, p.first, className + " places no answer layer " + STAGE_BASE::NAME_OTHER_AREA);
     }
-    for (const std::string& sound : sounds)
-        if (!library.sound(sound))
+    for (const std::string& sound : sounds) {
+        // A registered sound may play the asset of another name ("SE_FALL" plays "SE_MIMIC").
+        std::string asset = sound;
+        for (const tovemarsh::SoundMaster::Entry& e : tovemarsh::SoundMaster::table())
+            if (e.name == sound) asset = e.asset;
+        if (!library.sound(asset))
             addAt(s, p.first, className + " plays the sound " + sound + ", which is not built");
+    }
 
     // Animation rows: in order, each a clip that the part follows to its end.
     std::set<int> played;
