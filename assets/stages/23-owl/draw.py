@@ -22,9 +22,9 @@ PATCH = ('<path d="M0 0C-4-12-17-12-14-2-13 2-6 1-6 1-13 4-8 13 0 4 8 13 13 4 6 
 FONT = 'font-family="Klee One" font-weight="600"'
 
 FLOOR = 800                 # the landing's floor, where the protagonist stands
-STEP_X0, STEP_W, STEP_H = 236, 24, 24
+STEP_X0, STEP_W, STEP_H = 250, 24, 24
 PLATFORM = FLOOR - 7 * STEP_H   # 632: the top of the seventh step and of the platform
-PLAT_X = STEP_X0 + 7 * STEP_W   # 404
+PLAT_X = STEP_X0 + 7 * STEP_W   # 418
 CX = 520                    # the clock's middle
 DIAL = (CX, 364)            # the dial's centre
 PIVOT = (CX, 436)           # where the pendulum hangs
@@ -227,7 +227,7 @@ def stairs():
 
 
 def pillar():
-    x0, x1 = 196, 232
+    x0, x1 = 210, 246
     out = ['<path d="M%d -150H%dV%dH%dz" fill="#6b4d3a"/>' % (x0, x1, FLOOR, x0)]
     out.append('<path d="M%d -150V%d" stroke="#8a684f" stroke-width="5"/>' % (x0 + 7, FLOOR - 4))
     out.append('<path d="M%d -150V%d" stroke="#4e382a" stroke-width="6"/>' % (x1 - 6, FLOOR - 4))
@@ -252,8 +252,8 @@ def timetable():
     # the whale's emblem and its name
     out.append('<path d="M%d %dq4-13 20-13 14 0 20 13z" fill="#4b6a9a" stroke-width="2"/>' % (x + 20, y + 44))
     out.append('<path d="M%d %dq5-6 8-2-3 0-5 2z" fill="#4b6a9a" stroke-width="1.8"/>' % (x + 60, y + 43))
-    out.append('<text x="%d" y="%d" %s font-size="19" fill="#3a2e2a" stroke="none">くじら</text>' % (
-        x + 66, y + 45, FONT))
+    out.append('<text x="%d" y="%d" %s font-size="17" fill="#3a2e2a" stroke="none">くじら</text>' % (
+        x + 64, y + 44, FONT))
     out.append('<path d="M%d %dh%d" stroke="#a8463f" stroke-width="2.5"/>' % (x + 18, y + 56, w - 36))
     out.append('<text x="%d" y="%d" %s font-size="19" fill="#3a2e2a" stroke="none">出ぱつ</text>' % (
         x + 22, y + 86, FONT))
@@ -380,8 +380,8 @@ def tail_plate(x, y, rot, fill='#b98a4a'):
 def wedge():
     """The owl's missing tail plate, pushed in behind the bob, slantwise, so the pendulum cannot swing."""
     bx, by = BOB
-    return ('<g transform="translate(%g %g) scale(1.35) translate(%g %g)">%s</g>' % (
-        bx, by, -bx, -by, tail_plate(bx + 2, by + 2, -58, '#c39a52')))
+    return ('<g transform="translate(%g %g) scale(1.5) translate(%g %g)">%s</g>' % (
+        bx + 26, by + 4, -bx - 26, -by - 4, tail_plate(bx + 26, by + 4, -66, '#c39a52')))
 
 
 def key(x, y, rot=0):
@@ -572,7 +572,7 @@ def tower():
         piece('owl_key', key(420, 456)),
         piece('owl_key_wind', key_wind(), hidden=True),
         piece('owl_broom', broom()),
-        soft('owl_glow', '<circle cx="70" cy="600" r="260" fill="url(#warm)" stroke="none"/>'
+        soft('owl_glow', '<circle cx="90" cy="600" r="280" fill="url(#warm)" stroke="none"/>'
              '<ellipse cx="%d" cy="%d" rx="170" ry="120" fill="url(#moonlight)" stroke="none"/>' % (
                  (l + r) / 2, 560)),
         soft('owl_dawn_light', '<path d="%s" fill="#f6c39e" opacity=".35" stroke="none"/>'
