@@ -180,6 +180,15 @@ def room(after=False):
         PLAT_X, PLATFORM + 4, PLAT_X))
     # the nail for the winding key, left of the clock
     out.append('<circle cx="420" cy="452" r="3.5" fill="#c9c2b0" stroke-width="2"/>')
+    # the hatch in the landing's floor, open, where the tower's own stair comes up from below
+    out.append('<path d="M-30 884l20-34h190l20 34z" fill="#17131f"/>')
+    out.append('<path d="M-30 884l20-34h190l20 34z" fill="none" stroke-width="3"/>')
+    for k in range(3):
+        out.append('<path d="M%d %dh%d" stroke="#4e382a" stroke-width="6"/>' % (4 + k * 6, 862 + k * 8, 160 - k * 12))
+    # its lid, laid open flat on the boards beside it, with its iron ring
+    out.append('<path d="M214 884l-14-34h176l22 34z" fill="#6b4d3a"/>')
+    out.append('<path d="M240 858h130M246 874h140" stroke="#4e382a" stroke-width="3"/>')
+    out.append('<ellipse cx="300" cy="866" rx="10" ry="5" fill="none" stroke="#b98a4a" stroke-width="3"/>')
     # a crate in the corner of the landing
     out.append('<path d="M-90 %dv-70h96v70z" fill="#7a5a3f"/><path d="M-90 %dh96M-90 %dl96 -70" stroke-width="2.5"/>'
                % (FLOOR, FLOOR - 36, FLOOR))
@@ -584,6 +593,11 @@ def tower():
               'stroke="#f3e9d2" stroke-width="3"/>' % (
                   BOB[0] - 28, BOB[1] - 6, BOB[0] - 30, BOB[1] + 4, BOB[0] - 28, BOB[1] + 14,
                   BOB[0] + 28, BOB[1] - 6, BOB[0] + 30, BOB[1] + 4), hidden=True),
+        piece('owl_stamp', '<path d="M%d %dl-14 -4M%d %dl-12 8M%d %dl14 -4M%d %dl12 8" stroke="#f3e9d2" '
+              'stroke-width="3"/>' % (PERCH[0] - 30, PERCH[1] + 2, PERCH[0] - 30, PERCH[1] + 10,
+                                      PERCH[0] + 30, PERCH[1] + 2, PERCH[0] + 30, PERCH[1] + 10), hidden=True),
+        piece('owl_start', '<path d="M%d %dl-6 -16M%d %dv-18M%d %dl6 -16" stroke="#f3e9d2" stroke-width="3.5"/>' % (
+            PERCH[0] - 26, PERCH[1] - 150, PERCH[0], PERCH[1] - 156, PERCH[0] + 26, PERCH[1] - 150), hidden=True),
         piece('owl_near', near()),
     ])
     return HEAD % ('Stage 23: the clock room at the top of the harbour tower, before dawn.', DEFS_TOWER, body)

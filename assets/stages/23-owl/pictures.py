@@ -106,7 +106,7 @@ def stage23():
     out.append(card('STAGE_OWL_3', 96, 262, 1.6, now, 0.35))
     # The closing tableau: the owl on its stopped clock, the protagonist on the landing.
     end = room(broom='down') + owl('owl_owl_eyes_down') + ink(use(T + 'owl_glow')) + robo(88, 800)
-    out.append(card('RESULT_OWL', 330, 520, 0.62, end, 0.35))
+    out.append(card('RESULT_OWL', 340, 470, 0.5, end, 0.35))
     # The next night: the owl on the ledge, the key in the dial, the moon going down.
     night = room(broom='down', key=False, moon_y=120) + owl_side()
     out.append(card('AFTER_OWL', 470, 380, 1.25, night, 0.3))
