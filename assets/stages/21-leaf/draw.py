@@ -214,6 +214,20 @@ def tree():
     out.append(branch('M330 40q-40-40-50-90', 5))
     out.append(branch('M226 420q-60-20-110-60', 9))
     out.append(branch('M150 380q-20-20-20-46', 4))
+    # the fine twigs at the ends, bare for the winter
+    rnd = random.Random(9)
+    for x, y, a in [(652, 218, -20), (610, 198, -40), (620, 164, -30), (390, 194, -80), (342, 222, -100),
+                    (170, 120, -70), (20, 90, -110), (360, 50, -50), (280, -50, -100), (116, 360, -150),
+                    (130, 334, -100), (560, 250, 10), (-40, 120, -160)]:
+        for k in (-1, 1):
+            b = math.radians(a + k * rnd.uniform(18, 34))
+            ln = rnd.uniform(22, 36)
+            ex, ey = x + ln * math.cos(b), y + ln * math.sin(b)
+            out.append('<path d="M%d %dL%.0f %.0f" fill="none" stroke-width="5"/><path d="M%d %dL%.0f %.0f" '
+                       'fill="none" stroke="%s" stroke-width="2"/>' % (x, y, ex, ey, x, y, ex, ey, BARK))
+            c = math.radians(a + k * rnd.uniform(40, 60))
+            out.append('<path d="M%.0f %.0fl%.0f %.0f" fill="none" stroke-width="3.5"/>' % (
+                (x + ex) / 2, (y + ey) / 2, 12 * math.cos(c), 12 * math.sin(c)))
     # moonlight along the top of the great branch
     out.append('<path d="M272 272q80-36 190-34" fill="none" stroke="%s" stroke-width="3"/>' % BARK_LIGHT)
     return ''.join(out)
