@@ -167,6 +167,39 @@ BARK_SHADE = '#372e39'
 BARK_LIGHT = '#6b5d66'
 
 
+def quads(p0, *segs):
+    """Points along a chain of quadratic curves, each given as (control, end)."""
+    pts, cur = [p0], p0
+    for c, e in segs:
+        for i in range(1, 13):
+            t = i / 12
+            pts.append(((1 - t) ** 2 * cur[0] + 2 * (1 - t) * t * c[0] + t * t * e[0],
+                        (1 - t) ** 2 * cur[1] + 2 * (1 - t) * t * c[1] + t * t * e[1]))
+        cur = e
+    return pts
+
+
+def tapered(pts, w0, w1):
+    """A limb that thins from w0 to w1 along its points, outlined and lit along its top."""
+    left, right, n = [], [], len(pts)
+    for i, (x, y) in enumerate(pts):
+        a = pts[max(i - 1, 0)]
+        b = pts[min(i + 1, n - 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * i / (n - 1)) / 2
+        left.append((x - dy / ln * w, y + dx / ln * w))
+        right.append((x + dy / ln * w, y - dx / ln * w))
+    ex, ey = pts[-1]
+    d = 'M' + 'L'.join('%.1f %.1f' % p for p in left) + 'Q%.1f %.1f ' % (ex + (ex - pts[-2][0]) * .6,
+                                                                           ey + (ey - pts[-2][1]) * .6)
+    d += 'L'.join('%.1f %.1f' % p for p in reversed(right)) + 'z'
+    top = 'M' + 'L'.join('%.1f %.1f' % ((l[0] * 2 + r[0]) / 3, (l[1] * 2 + r[1]) / 3)
+                         for l, r in zip(right[:-3], left[:-3]))
+    return ('<path d="%s" fill="%s"/><path d="%s" fill="none" stroke="%s" stroke-width="2" opacity=".8"/>' % (
+        d, BARK, top, BARK_LIGHT))
+
+
 def branch(d, w):
     return ('<path d="%s" fill="none" stroke-width="%g"/><path d="%s" fill="none" stroke="%s" stroke-width="%g"/>'
             % (d, w + 6, d, BARK, w))
@@ -197,7 +230,7 @@ def tree():
     out.append('<ellipse cx="246" cy="528" rx="14" ry="22" fill="#171320"/>')
     out.append('<path d="M232 512q14-12 28 0" fill="none" stroke="%s" stroke-width="3"/>' % BARK_LIGHT)
     # the great branch out over the slope, and its twigs
-    out.append(branch('M262 282q80-40 200-38t190-26', 13))
+    out.append(tapered(quads((258, 284), ((342, 242), (462, 244)), ((582, 246), (656, 216))), 18, 5))
     out.append(branch('M470 244q50-4 90 6', 6))
     out.append(branch('M560 228q20-20 50-30', 5))
     out.append(branch('M520 232q10-30 40-50t60-18', 5))
@@ -206,13 +239,13 @@ def tree():
     # the twig that holds the leaf
     out.append(branch('M432 246q10 6 13 16', 4))
     # the branches that climb out of the picture
-    out.append(branch('M236 284q-50-70-130-110t-170-70', 16))
+    out.append(tapered(quads((240, 290), ((186, 214), (106, 174)), ((26, 134), (-70, 102))), 22, 6))
     out.append(branch('M150 200q-10-40 20-80', 6))
     out.append(branch('M60 150q-30-20-40-60', 5))
-    out.append(branch('M252 276q20-110 70-200t50-180', 14))
+    out.append(tapered(quads((250, 286), ((272, 166), (322, 76)), ((372, -14), (372, -110))), 20, 6))
     out.append(branch('M300 120q40-30 60-70', 5))
     out.append(branch('M330 40q-40-40-50-90', 5))
-    out.append(branch('M226 420q-60-20-110-60', 9))
+    out.append(tapered(quads((230, 424), ((166, 400), (112, 356))), 14, 4))
     out.append(branch('M150 380q-20-20-20-46', 4))
     # the fine twigs at the ends, bare for the winter
     rnd = random.Random(9)
@@ -228,8 +261,6 @@ def tree():
             c = math.radians(a + k * rnd.uniform(40, 60))
             out.append('<path d="M%.0f %.0fl%.0f %.0f" fill="none" stroke-width="3.5"/>' % (
                 (x + ex) / 2, (y + ey) / 2, 12 * math.cos(c), 12 * math.sin(c)))
-    # moonlight along the top of the great branch
-    out.append('<path d="M272 272q80-36 190-34" fill="none" stroke="%s" stroke-width="3"/>' % BARK_LIGHT)
     return ''.join(out)
 
 
