@@ -429,7 +429,10 @@ def owl_body(x, y, side=False):
     # tail: five slots for plates hanging over the cornice; the middle one is gone
     for i, dx in enumerate([-20, -10, 0, 10, 20]):
         if i == 2:
-            out.append('<path d="M%g %gv14" stroke="%s" stroke-width="3"/>' % (x + dx, y - 6, BRASS_D))
+            # the empty socket of the missing plate, with its broken pin
+            out.append('<rect x="%g" y="%g" width="8" height="16" rx="2" fill="#211d33" stroke-width="2"/>' % (
+                x + dx - 4, y - 2))
+            out.append('<path d="M%g %gl3 5" stroke="%s" stroke-width="2.5"/>' % (x + dx - 1, y + 4, BRASS_L))
             continue
         out.append(tail_plate(x + dx * 1.1, y + 14, dx * 1.3))
     out.append('<ellipse cx="%g" cy="%g" rx="38" ry="44" fill="%s"/>' % (x, y - 46, BRASS))
