@@ -63,9 +63,9 @@ def soft(name, body, hidden=False):
 
 # ---------------------------------------------------------------- the lane
 
-DOORS = [(40, '#4c5a78', '#3e4a66'), (228, '#6e6a4c', '#5a563e'), (414, '#7a4e52', '#643e44')]
+DOORS = [(30, '#4c5a78', '#3e4a66'), (200, '#6e6a4c', '#5a563e'), (372, '#7a4e52', '#643e44')]
 SHOP = 574                  # the middle of her workshop's door
-STEP_Y = 610                # the top of the doorsteps
+STEP_Y = 604                # the top of the doorsteps
 
 
 def sky(rain=False):
@@ -134,15 +134,17 @@ def door(cx, colour, shade, shop=False):
 
 
 def step(cx, dusty=False):
-    x = cx - 68
-    top, face, edge = ('#8a8476', '#6f6a5e', '#a29b8a') if dusty else ('#d2ccba', '#aaa493', '#f0ead8')
-    out = ['<path d="M%d %dh136l8 14v26h-152v-26z" fill="%s"/>' % (x, STEP_Y, face),
-           '<path d="M%d %dh136l8 14h-152z" fill="%s"/>' % (x, STEP_Y, top),
-           '<path d="M%d %dh150" fill="none" stroke="#1c1a2a" stroke-width="7" opacity=".45"/>' % (x - 7, STEP_Y + 42),
-           '<path d="M%d %dh148" stroke="%s" stroke-width="2.5" opacity=".9"/>' % (x - 6, STEP_Y + 15, edge)]
+    """A doorstep: a stone block standing out onto the pavement, swept pale, or grey with dust."""
+    x = cx - 70
+    top, face, edge = ('#8c8677', '#6c675b', '#9a9383') if dusty else ('#e2dcc8', '#b4ae9c', '#fbf6e6')
+    out = ['<path d="M%d %dh140l10 18v34h-160v-34z" fill="%s"/>' % (x, STEP_Y, face),
+           '<path d="M%d %dh140l10 18h-160z" fill="%s"/>' % (x, STEP_Y, top),
+           '<path d="M%d %dh158" fill="none" stroke="#1c1a2a" stroke-width="8" opacity=".5"/>' % (x - 9, STEP_Y + 55),
+           '<path d="M%d %dh150" stroke="%s" stroke-width="3" opacity=".9"/>' % (x - 5, STEP_Y + 20, edge),
+           '<path d="M%d %dv30M%d %dv30" stroke="#1c1a2a" stroke-width="2" opacity=".35"/>' % (
+               x + 30, STEP_Y + 20, x + 110, STEP_Y + 20)]
     if not dusty:
-        out.append('<path d="M%d %dh100" stroke="#fbf6e6" stroke-width="2.5" opacity=".9"/>' % (x + 14, STEP_Y + 5))
-        out.append('<path d="M%d %dq8-4 14 0" fill="none" stroke="#8e8878" stroke-width="2"/>' % (x + 100, STEP_Y + 30))
+        out.append('<path d="M%d %dh110" stroke="#fffcf0" stroke-width="3"/>' % (x + 16, STEP_Y + 6))
     return ''.join(out)
 
 
@@ -157,17 +159,20 @@ def prints(cx, y, s=1.0):
 
 
 def dust(cx):
-    x = cx - 60
+    x = cx - 66
     rnd = random.Random(2024)
-    out = ['<path d="M%d %dq30-3 60 0t60 0v9q-30 3-60 1t-60-1z" fill="#9c9585" stroke="none" opacity=".8"/>' % (
-        x, STEP_Y + 3),
-           '<path d="M%d %dq20 6 40 2t40 4 50-2" fill="none" stroke="#9c9585" stroke-width="3" opacity=".7"/>' % (
-        x - 10, STEP_Y + 28)]
-    for _ in range(26):
-        out.append('<circle cx="%.0f" cy="%.1f" r="%.1f" fill="#b5ae9c" stroke="none" opacity=".7"/>' % (
-            rnd.uniform(x, x + 120), rnd.uniform(STEP_Y + 2, STEP_Y + 11), rnd.uniform(.8, 1.8)))
-    # a dry leaf blown against the door
-    out.append('<path d="M%d %dq10-8 20-2-8 8-20 2z" fill="#8a6a44" stroke-width="2"/>' % (x + 96, STEP_Y + 4))
+    out = ['<path d="M%d %dq34-4 66 0t66 0l6 12q-40 4-72 2t-72-2z" fill="#a39c8b" stroke="none" opacity=".85"/>' % (
+        x, STEP_Y + 2),
+           '<path d="M%d %dq24 8 48 2t52 6 50-4" fill="none" stroke="#a39c8b" stroke-width="4" opacity=".7"/>' % (
+        x - 6, STEP_Y + 34)]
+    for _ in range(40):
+        out.append('<circle cx="%.0f" cy="%.1f" r="%.1f" fill="#b3ac99" stroke="none" opacity=".8"/>' % (
+            rnd.uniform(x, x + 136), rnd.uniform(STEP_Y + 2, STEP_Y + 16), rnd.uniform(.8, 2)))
+    # dry leaves blown against the door, and a cobweb in the corner
+    out.append('<path d="M%d %dq10-8 22-2-8 8-22 2z" fill="#8a6a44" stroke-width="2"/>' % (x + 108, STEP_Y + 6))
+    out.append('<path d="M%d %dq8-10 18-4-6 8-18 4z" fill="#9a7a4c" stroke-width="2"/>' % (x + 6, STEP_Y + 10))
+    out.append('<path d="M%d %dl18 -14M%d %dl20 4M%d %dq8-2 10-10" fill="none" stroke="#c8c2b2" stroke-width="1.5" '
+               'opacity=".8"/>' % (x + 130, STEP_Y + 20, x + 130, STEP_Y + 20, x + 138, STEP_Y + 12))
     return ''.join(out)
 
 
@@ -179,7 +184,7 @@ def lane_houses():
     # plank lines on her workshop, and its sign
     for yy in range(260, 640, 26):
         out.append('<path d="M504 %dh214" stroke="#5a4c40" stroke-width="2" opacity=".7"/>' % yy)
-    out.extend([window(40, 300), window(228, 330), window(414, 300), window(640, 290)])
+    out.extend([window(30, 300), window(220, 330), window(400, 300), window(640, 290)])
     out.append(window(-60, 300))
     # her workshop's hanging sign: a butterfly, a needle and a spool
     out.append('<path d="M520 388h60M540 388v14M566 388v14" fill="none" stroke-width="3"/>')
@@ -230,8 +235,8 @@ def lane_street(rain=False):
 
 def rack():
     """The sweepers' old brooms, leaning on the wall by her door: every one worn to a stub."""
-    out = ['<path d="M466 470h60" stroke="#3a3548" stroke-width="5"/>']
-    for i, (x, r) in enumerate([(474, -6), (488, -2), (502, 3), (516, 7)]):
+    out = ['<path d="M426 470h60" stroke="#3a3548" stroke-width="5"/>']
+    for i, (x, r) in enumerate([(434, -6), (448, -2), (462, 3), (476, 7)]):
         out.append('<g transform="rotate(%d %d 640)">' % (r, x))
         out.append('<path d="M%d 640v-178" stroke-width="8"/><path d="M%d 640v-178" stroke="#b98a4a" '
                    'stroke-width="4"/>' % (x, x))
@@ -239,7 +244,7 @@ def rack():
         out.append('<path d="M%d 612h16l3 18-3 8-4-4-3 6-3-5-4 5-2-8z" fill="#a8884e"/>' % (x - 8))
         out.append('<rect x="%d" y="604" width="18" height="10" rx="2" fill="#7a5e3c"/>' % (x - 9))
         out.append('</g>')
-    out.append('<path d="M460 648h70" stroke="#1c1a2a" stroke-width="6" opacity=".4"/>')
+    out.append('<path d="M420 648h70" stroke="#1c1a2a" stroke-width="6" opacity=".4"/>')
     return ''.join(out)
 
 
@@ -250,19 +255,19 @@ def props():
                '<path d="M112 590h28M112 614h28" stroke="#4e5366" stroke-width="2.5"/>'
                '<path d="M100 644h52" stroke="#1c1a2a" stroke-width="6" opacity=".4"/>')
     # a tin bucket and a heap of swept leaves by the third door
-    out.append('<path d="M338 640l-4-34h36l-4 34z" fill="#8c95a8"/><path d="M334 606q18-16 36 0" fill="none"/>'
-               '<path d="M334 644h36" stroke="#1c1a2a" stroke-width="5" opacity=".4"/>')
+    out.append('<path d="M278 646l-4-34h36l-4 34z" fill="#8c95a8"/><path d="M274 612q18-16 36 0" fill="none"/>'
+               '<path d="M274 650h36" stroke="#1c1a2a" stroke-width="5" opacity=".4"/>')
     return ''.join(out)
 
 
 def umbrella_leaning():
     """Her small red umbrella, leaning by her door, furled."""
-    return ('<g transform="translate(-136 -8)">'
+    return ('<path d="M508 470l4 4" stroke-width="4"/><g transform="rotate(4 508 474) translate(-158 -52)">'
             '<path d="M684 642l-16-120" stroke-width="5"/><path d="M684 642l-16-120" stroke="#b98a4a" stroke-width="2"/>'
             '<path d="M668 522q-8-4-6-14" fill="none" stroke-width="4"/>'
             '<path d="M672 560q-14 30-2 76 10 4 18 0 4-48-6-80z" fill="#a8463f"/>'
             '<path d="M676 566q-4 30 2 68" fill="none" stroke="#c86a5e" stroke-width="2.5"/>'
-            '<path d="M666 646h30" stroke="#1c1a2a" stroke-width="5" opacity=".4"/></g>')
+            '</g>')
 
 
 def near():
@@ -375,15 +380,15 @@ def sweeper_body(arms='broom'):
     else:
         # the umbrella held out over the step, the broom under the arm
         out.append(broom(-30, -90, 70, -4, worn=True))
-        out.append('<path d="M52 -172q40-30 70-80" fill="none" stroke-width="11"/><path d="M52 -172q40-30 70-80" '
+        out.append('<path d="M52 -172q40-6 62-26" fill="none" stroke-width="11"/><path d="M52 -172q40-6 62-26" '
                    'fill="none" stroke="%s" stroke-width="5"/>' % TIN_SHADE)
-        out.append('<path d="M124 -256l4 -110" stroke-width="5"/><path d="M124 -256l4-110" stroke="#b98a4a" '
+        out.append('<path d="M116 -196l2-136" stroke-width="5"/><path d="M116 -196l2-136" stroke="#b98a4a" '
                    'stroke-width="2"/>')
-        out.append('<path d="M20 -346q108-90 216 0-18-8-36 0-18-10-36 0-18-10-36 0-18-10-36 0-18-10-36 0-18-8-36 0z" '
-                   'fill="#a8463f"/><path d="M128 -392l-40 46M128 -392v46M128 -392l40 46" fill="none" stroke="#7e3430" '
-                   'stroke-width="2.5"/><path d="M128 -392v-12" stroke-width="4"/>')
-        out.append('<path d="M44 -370q40-30 80-34" fill="none" stroke="#c86a5e" stroke-width="3"/>')
-        out.append('<circle cx="122" cy="-250" r="10" fill="#3a3548"/>')
+        out.append('<path d="M38 -290q80-76 160 0-16-7-32 0-16-8-32 0-16-8-32 0-16-8-32 0-16-7-32 0z" fill="#a8463f"/>'
+                   '<path d="M118 -328l-48 38M118 -328l-16 38M118 -328l16 38M118 -328l48 38" fill="none" '
+                   'stroke="#7e3430" stroke-width="2.5"/><path d="M118 -328v-12" stroke-width="4"/>')
+        out.append('<path d="M58 -300q30-24 60-26" fill="none" stroke="#c86a5e" stroke-width="3"/>')
+        out.append('<circle cx="116" cy="-196" r="10" fill="#3a3548"/>')
         out.append('<path d="M-52 -176q-26 30-14 70" fill="none" stroke-width="11"/><path d="M-52 -176q-26 30-14 70" '
                    'fill="none" stroke="%s" stroke-width="5"/>' % TIN_SHADE)
         # rain running off its own tin, which nothing shelters
@@ -460,7 +465,7 @@ def rain():
 
 def splashes():
     out = []
-    for x, y in [(482, 378), (530, 362), (592, 360), (648, 374), (60, 700), (200, 720), (330, 690), (410, 744)]:
+    for x, y in [(470, 462), (512, 440), (556, 438), (600, 460), (60, 700), (200, 720), (330, 690), (410, 744)]:
         out.append('<path d="M%d %dq-6-10-10-2M%d %dq6-10 10-2" fill="none" stroke="#cdd8e6" stroke-width="2.5"/>' % (
             x, y, x, y))
     return ''.join(out)
