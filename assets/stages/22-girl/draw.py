@@ -399,7 +399,7 @@ def court():
             '</radialGradient>\n'
             '  <linearGradient id="beam" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff2c8" '
             'stop-opacity=".1"/><stop offset="1" stop-color="#fff2c8" stop-opacity="0"/></linearGradient>\n'
-            '  <radialGradient id="sunup" cx="0" cy=".8" r="1"><stop stop-color="#ffd49a" stop-opacity=".7"/>'
+            '  <radialGradient id="sunup" cx="0" cy=".25" r=".9"><stop stop-color="#ffd49a" stop-opacity=".7"/>'
             '<stop offset="1" stop-color="#ffb48a" stop-opacity="0"/></radialGradient>\n')
     body = ''.join([
         # today, the hour before dawn
@@ -634,8 +634,14 @@ def father():
     falls behind him."""
     x, y = FATHER
     tr = 'translate(%g %g)' % (x, y)
-    shadow = ('<path d="M%g %g q-200 -10 -520 4 q-30 10 -10 22 q260 10 530 -6z" fill="%s" stroke="none" '
-              'opacity=".38"/>' % (x + 20, y - 4, INK))
+    # the long shadow: his legs, body and the cap, stretched along the ground
+    # (drawn with its foot end at x 730, inside the drawing; the clip moves it
+    # under his feet)
+    sx = 730
+    shadow = ('<path d="M%g %g l-40 -18 q-300 -8 -560 -4 q-90 0 -150 14 q-34 12 -6 26 q60 8 156 4 q260 -2 560 '
+              '-2 l40 -8z" fill="%s" stroke="none" opacity=".72"/>' % (sx, y + 2, INK) +
+              '<ellipse cx="%g" cy="%g" rx="42" ry="18" fill="%s" stroke="none" opacity=".72"/>' % (
+                  sx - 742, y + 2, INK))
     o = ['<ellipse cx="0" cy="2" rx="44" ry="8" fill="%s" stroke="none" opacity=".45"/>' % INK,
          '<path d="M-14 -120l-6 114M14 -120l6 114" stroke-width="16"/><path d="M-14 -120l-6 114M14 -120l6 114" '
          'stroke="#4a4458" stroke-width="10"/>',
