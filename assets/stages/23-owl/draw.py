@@ -586,7 +586,7 @@ def tower():
         piece('owl_broom', broom()),
         soft('owl_glow', '<circle cx="90" cy="600" r="280" fill="url(#warm)" stroke="none"/>'
              '<ellipse cx="%d" cy="%d" rx="170" ry="120" fill="url(#moonlight)" stroke="none"/>' % (
-                 (l + r) / 2, 560)),
+                 (l + r) / 2, 560) + motes()),
         soft('owl_dawn_light', '<path d="%s" fill="#f6c39e" opacity=".35" stroke="none"/>'
              '<path d="M%d %dl-60 %dh%dl60 %dz" fill="url(#dawnlight)" stroke="none"/>'
              '<circle cx="%d" cy="%d" r="120" fill="url(#dawnlight)" stroke="none"/>' % (
@@ -606,9 +606,35 @@ def tower():
     return HEAD % ('Stage 23: the clock room at the top of the harbour tower, before dawn.', DEFS_TOWER, body)
 
 
+def motes():
+    rnd = random.Random(230)
+    out = []
+    for _ in range(16):
+        x, y = rnd.uniform(10, 200), rnd.uniform(470, 760)
+        out.append('<circle cx="%.0f" cy="%.0f" r="%.1f" fill="#ffe2a0" opacity="%.2f" stroke="none"/>' % (
+            x, y, rnd.choice([1.4, 1.8, 2.4]), rnd.uniform(.35, .8)))
+    return ''.join(out)
+
+
+def cobweb():
+    """A web in the corner where the tie beam meets the pillar."""
+    x, y = 246, 90
+    out = []
+    for a in [0, 22, 45, 68, 90]:
+        r = math.radians(a)
+        out.append('<path d="M%d %dL%.1f %.1f" stroke="#c9cbe0" stroke-width="1.3" opacity=".7"/>' % (
+            x, y, x + 70 * math.cos(r), y + 70 * math.sin(r)))
+    for d in [22, 40, 58]:
+        pts = ['%.1f %.1f' % (x + d * math.cos(math.radians(a)), y + d * math.sin(math.radians(a)))
+               for a in [0, 22, 45, 68, 90]]
+        out.append('<path d="M%s" fill="none" stroke="#c9cbe0" stroke-width="1.2" opacity=".6"/>' % 'Q'.join(
+            [pts[0], pts[1] + ' ' + pts[2], pts[3] + ' ' + pts[4]]))
+    return ''.join(out)
+
+
 def near():
     """The bell rope hanging in front on the right, and the dark rafter end at the top left."""
-    return ('<path d="M716 -150V700" stroke-width="9"/><path d="M716 -150V700" stroke="#a0805a" stroke-width="5"/>'
+    return (cobweb() + '<path d="M716 -150V700" stroke-width="9"/><path d="M716 -150V700" stroke="#a0805a" stroke-width="5"/>'
             '<path d="M712 -150V700" stroke="#c8a87a" stroke-width="1.5" stroke-dasharray="6 8"/>'
             '<path d="M706 700h20l-4 40h-12z" fill="#a8463f"/>'
             '<path d="M-100 -150h210l-210 230z" fill="#1d1a30"/>')
