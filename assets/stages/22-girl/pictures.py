@@ -106,13 +106,13 @@ def stage22():
     now = yard() + use(C + 'girl_near')
     out = []
     # The chalk circles, the girl hopping in them.
-    out.append(card('STAGE_GIRL_1', 362, 706, 1.3, now + film('hop_end')))
+    out.append(card('STAGE_GIRL_1', 345, 632, 0.86, now + film('hop_end')))
     # The same day again: three frames of the film, and the third is the first.
     out.append(picture('STAGE_GIRL_2', 400, 280, 0, 0, 1, strip(now), vignette(400, 280, 0.3)))
     # The projector on the sill, the moth on its lens, its light going out.
     out.append(card('STAGE_GIRL_3', 92, 515, 1.7, now + use(G + 'girl_moth_lens')))
     # The closing tableau: the protagonist watching her wave.
-    out.append(card('RESULT_GIRL', 400, 622, 0.85, now + film('wave') + robo(545, 800) + use(C + 'girl_glow'), 0.35))
+    out.append(card('RESULT_GIRL', 395, 610, 0.78, now + film('wave') + robo(545, 800) + use(C + 'girl_glow'), 0.35))
     # The summer evening: the girl in colour waving to her father at the door.
     out.append(card('AFTER_GIRL', 205, 536, 0.8, yard('past') + use(G + 'girl_real_shadow') +
                     use(G + 'girl_father_body', 'translate(125 30)') +
