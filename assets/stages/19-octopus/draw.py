@@ -506,9 +506,37 @@ def stand_arms(held=True):
     return ''.join(out)
 
 
+def reaching_tip(points, width=22):
+    """The free arm's last stretch: a tube thinning along the points to a fine
+    tip, with the smallest flick of a curl at its very end."""
+    out = []
+    n = len(points) - 1
+    for i, ((ax, ay), (bx, by)) in enumerate(zip(points, points[1:])):
+        w = width - (width - 8) * (i + 1) / n
+        seg = 'M%g %gL%g %g' % (ax, ay, bx, by)
+        out.append('<path d="%s" fill="none" stroke-width="%g"/>' % (seg, w + 6))
+    for i, ((ax, ay), (bx, by)) in enumerate(zip(points, points[1:])):
+        w = width - (width - 8) * (i + 1) / n
+        seg = 'M%g %gL%g %g' % (ax, ay, bx, by)
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%g"/>' % (seg, SKIN, w))
+    tx, ty = points[-1]
+    curl = 'M%g %gq6 0 8 -5' % (tx, ty)
+    out.append('<path d="%s" fill="none" stroke-width="12"/>' % curl)
+    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="6"/>' % (curl, SKIN))
+    for i, (px, py) in enumerate(points[1:-1]):
+        out.append('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke-width="1.5"/>' % (
+            px + 1, py + 6, max(2.2, 4.2 - i * 0.5), SUCK))
+    return ''.join(out)
+
+
+# The free arm: out from under the head, up past the window's frame, and its
+# tip reaching in across the pane towards the ferry's empty berth.
+FREE_REACH = [(462, 414), (528, 418), (532, 360)]
+FREE_TIP = [(532, 360), (536, 334), (546, 318), (558, 308), (572, 302), (584, 300)]
+
+
 def free_arm():
-    pts = STAND_ARMS['free']
-    return arm(pts) + tip_curl(560, 332, 1)
+    return arm(FREE_REACH) + reaching_tip(FREE_TIP)
 
 
 def umbrella_arm():
