@@ -159,13 +159,20 @@ def cobweb():
 
 
 def ghost():
-    # the pale square where the calendar hung, and its nail
-    return ''.join([
-        '<path d="M196 214h76v92h-76z" fill="#54466a" stroke="none" opacity=".85"/>',
-        '<path d="M196 214h76v92h-76z" fill="none" stroke="#5e5076" stroke-width="2" stroke-dasharray="6 5"/>',
-        '<circle cx="234" cy="206" r="4" fill="#9a8a7a" stroke-width="2"/>',
-        '<path d="M234 206l-3 8" stroke="#211d33" stroke-width="1.5" opacity=".5"/>',
-    ])
+    # the square where the calendar hung: the wallpaper under it kept from the dust and the light, so it
+    # shows pale and clean, its stripes still bright; and the nail
+    out = ['<clipPath id="ghostclip"><path d="M196 214h76v92h-76z"/></clipPath>',
+           '<path d="M196 214h76v92h-76z" fill="#a79cb4" stroke="none"/>',
+           '<g clip-path="url(#ghostclip)">']
+    for x in range(-100, 740, 36):
+        if 180 < x + 18 < 290:
+            out.append('<path d="M%d 200v120" stroke="#b7adc2" stroke-width="14"/>' % (x + 18))
+    out.append('</g>')
+    out.append('<path d="M196 214h76v92h-76z" fill="none" stroke="#c6bcd0" stroke-width="2"/>')
+    out.append('<path d="M198 304h72M270 216v88" stroke="#6a5a7a" stroke-width="2" opacity=".7"/>')
+    out.append('<circle cx="234" cy="206" r="4" fill="#9a8a7a" stroke-width="2"/>')
+    out.append('<path d="M234 206l-3 8" stroke="#211d33" stroke-width="1.5" opacity=".5"/>')
+    return ''.join(out)
 
 
 def table():
@@ -339,13 +346,25 @@ def glass_room(calendar=True, fog=False):
     out.append('<path d="M529 306V452M502 392h54" stroke-width="4"/><path d="M529 306V452M502 392h54" '
                'stroke="#7a6a74" stroke-width="2"/>')
     out.append('<path d="M494 454h70v7h-70z" fill="#6a4a4a" stroke-width="2"/>')
-    # the table under it, swept, the lamp filled
+    # the table under it, swept, reversed as the glass must: the lamp, filled, at its left end, the shears
+    # in the middle, the spool tin and its coloured spools at the right
     out.append('<path d="M480 522h100v10h-100z" fill="#8a6244" stroke-width="2"/>')
     out.append('<path d="M488 532v108M574 532v108" stroke-width="6"/><path d="M488 532v108" stroke="#7a5238" '
                'stroke-width="3"/>')
-    out.append('<path d="M556 522h-20l3-5h14z" fill="#b98a4a" stroke-width="2"/><path d="M540 517q-6-10 6-16q12 6 '
-               '6 16z" fill="#e8eef0" stroke-width="2"/>')
-    out.append('<path d="M500 522v-10h30v10z" fill="#a8b6c0" stroke-width="2"/>')
+    out.append('<path d="M484 522h20l-3-5h-14z" fill="#b98a4a" stroke-width="2"/><path d="M500 517q6-10 -6-16q-12 6 '
+               '-6 16z" fill="#e8eef0" stroke-width="2"/>')
+    out.append('<path d="M537 520l-24-7M537 514l-24 5" stroke-width="4.5"/>'
+               '<path d="M537 520l-24-7M537 514l-24 5" stroke="#c9d0d8" stroke-width="2.5"/>'
+               '<circle cx="540" cy="521" r="3.4" fill="#1a1626" stroke-width="2"/>'
+               '<circle cx="540" cy="513" r="3.4" fill="#1a1626" stroke-width="2"/>')
+    out.append('<path d="M488 592h86" stroke-width="4"/>')
+    out.append('<path d="M540 584h34v8h-34z" fill="#6b7fa0" stroke-width="2"/><ellipse cx="540" cy="588" rx="3" '
+               'ry="4" fill="#8ea0bc" stroke-width="1.5"/>')
+    out.append('<path d="M548 522v-10h30v10z" fill="#a8b6c0" stroke-width="2"/>')
+    for i, c in enumerate(['#d9b45a', '#7fd6c8', '#f3e9d2', '#a8463f']):
+        x = 550 + i * 7
+        out.append('<path d="M%d 512v-7h5v7z" fill="%s" stroke-width="1.4"/><path d="M%g 505h7M%g 512h7" '
+                   'stroke-width="1.6"/>' % (x, c, x - 1, x - 1))
     # the dress form, on the glass's left, its tape neat
     out.append('<path d="M432 620l-18 22M432 620l18 22M432 560v82" stroke-width="5"/>')
     out.append('<path d="M410 452q-4 36 4 54q-6 12-2 22h40q4-10-2-22q8-18 4-54q-11-6-22-6t-22 6z" fill="#d8c8aa" '
@@ -353,6 +372,9 @@ def glass_room(calendar=True, fog=False):
     out.append('<path d="M426 448v-8h12v8z" fill="#d8c8aa" stroke-width="2"/><circle cx="432" cy="436" r="4" '
                'fill="#6b4a36" stroke-width="2"/>')
     out.append('<path d="M418 452q2 24 -2 48M446 452q-2 20 4 40" fill="none" stroke="#e0c070" stroke-width="3.5"/>')
+    # its red pincushion, on the shoulder nearer the window here
+    out.append('<ellipse cx="449" cy="455" rx="6" ry="5" fill="#a8463f" stroke-width="2"/>'
+               '<path d="M451 451l2-5M447 451l-1-5" stroke-width="1.3"/>')
     # the stool, in the middle
     out.append('<path d="M486 614l-6 30M514 614l6 30" stroke-width="5"/>')
     out.append('<ellipse cx="500" cy="612" rx="22" ry="6" fill="#9a6a4c" stroke-width="2"/>')
