@@ -372,8 +372,8 @@ def sweeper_body(arms='broom'):
     if arms == 'broom':
         # both hands on the broom, held across the body to the right
         out.append(broom(-6, -150, 96, -6))
-        out.append('<path d="M-52 -176q-26 20-6 34 24 8 52-8" fill="none" stroke-width="11"/>'
-                   '<path d="M-52 -176q-26 20-6 34 24 8 52-8" fill="none" stroke="%s" stroke-width="5"/>' % TIN_SHADE)
+        out.append('<path d="M-50 -178q-18 30 44 30" fill="none" stroke-width="11"/>'
+                   '<path d="M-50 -178q-18 30 44 30" fill="none" stroke="%s" stroke-width="5"/>' % TIN_SHADE)
         out.append('<path d="M52 -168q18 40 2 70" fill="none" stroke-width="11"/><path d="M52 -168q18 40 2 70" '
                    'fill="none" stroke="%s" stroke-width="5"/>' % TIN_SHADE)
         out.append('<circle cx="-4" cy="-148" r="10" fill="#3a3548"/><circle cx="54" cy="-96" r="10" fill="#3a3548"/>')
@@ -445,8 +445,11 @@ def senior_body():
     out.append('<rect x="-30" y="-250" width="60" height="28" rx="10" fill="#2a2d44"/>')
     out.append('<path d="M-34 -216q10 14 34 2 24 12 34-2-6 20-34 12-28 8-34-12z" fill="#d8c89a"/>')
     # the push broom, wide, in both hands
-    out.append('<path d="M-58 -150q-30 30-40 70" fill="none" stroke-width="12"/>'
-               '<path d="M58 -150q30 20 50 40" fill="none" stroke-width="12"/>')
+    out.append('<path d="M-58 -150q-30 30-40 70" fill="none" stroke-width="13"/>'
+               '<path d="M-58 -150q-30 30-40 70" fill="none" stroke="#7e5238" stroke-width="6"/>'
+               '<path d="M58 -150q30 20 50 40" fill="none" stroke-width="13"/>'
+               '<path d="M58 -150q30 20 50 40" fill="none" stroke="#7e5238" stroke-width="6"/>'
+               '<circle cx="-98" cy="-80" r="10" fill="#3a3548"/><circle cx="108" cy="-110" r="10" fill="#3a3548"/>')
     out.append('<path d="M110 -112L30 0" stroke-width="8"/><path d="M110 -112L30 0" stroke="#b98a4a" stroke-width="4"/>')
     out.append('<rect x="-20" y="-14" width="100" height="12" rx="3" fill="#7a5e3c"/>'
                '<path d="M-18 -2h96l-4 10h-88z" fill="#a8884e"/>')

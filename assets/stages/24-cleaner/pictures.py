@@ -99,7 +99,7 @@ def stage24():
     now = lane() + sweeper(300, 750) + front()
     out = []
     # The worn broom in the sweeper's hands, and the old stubs by her door.
-    out.append(card('STAGE_CLEANER_1', 420, 640, 1.55, now))
+    out.append(card('STAGE_CLEANER_1', 420, 664, 1.3, now))
     # The row of doorsteps, swept pale, and hers at the end, grey with dust.
     out.append(card('STAGE_CLEANER_2', 470, 600, 1.35, lane() + front()))
     # Her footprints on the step, side by side, facing her door.
@@ -112,7 +112,7 @@ def stage24():
         use(L + 'cleaner_near'))
     out.append(card('AFTER_CLEANER', 360, 610, 0.62, rain, 0.3))
     # The map's emblem: the dusty step and its two small prints.
-    out.append(picture('SELECT_BMP_24', 104, 104, 582, 600, 1.1, lane(), vignette(104, 104, 0.3)))
+    out.append(picture('SELECT_BMP_24', 104, 104, 580, 606, 0.9, lane(), vignette(104, 104, 0.3)))
     return defs, ''.join(out)
 
 
