@@ -110,7 +110,7 @@ def stage20():
     # The tallies over the beds: five to a bundle, twenty bundles, the little ones asleep below.
     out.append(card('STAGE_PINOCCHIO_1', 484, 440, 1.3, room() + puppet()))
     # The three little ones sitting up in their beds, each with its own story.
-    out.append(card('STAGE_PINOCCHIO_2', 484, 520, 1.45, room(kids='sit')))
+    out.append(card('STAGE_PINOCCHIO_2', 484, 474, 1.0, room(kids='sit')))
     # The chair nobody sits in, and the cup set before it.
     out.append(card('STAGE_PINOCCHIO_3', 440, 622, 1.6, room(kids='sit', cup=True, candle=True), 0.35))
     # The candle lit in the round window, for the way home.
