@@ -283,7 +283,7 @@ def close():
     body = ('<g transform="translate(320 560) scale(2.4) translate(-%d -%d)">' % (SHOP, STEP_Y) +
             lane_houses() + step(SHOP, dusty=True) + dust(SHOP) + prints(SHOP + 10, STEP_Y + 8, 0.9) +
             umbrella_leaning() + '</g>')
-    return ('<clipPath id="closeclip"><rect x="-100" y="130" width="840" height="520"/></clipPath>'
+    return ('<clipPath id="closeclip"><rect x="-100" y="-150" width="840" height="800"/></clipPath>'
             '<g clip-path="url(#closeclip)">' + body + '</g>')
 
 
