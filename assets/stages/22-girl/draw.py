@@ -82,7 +82,7 @@ def sky(p, stars=True, moon=True):
         # the morning star, bright over the roofs
         out.append('<path d="M470 40l4 12 12 4-12 4-4 12-4-12-12-4 12-4z" fill="#fff6da" stroke="none"/>')
     if moon:
-        out.append('<path d="M548 -76a36 36 0 1 0 40 52a30 30 0 1 1 -40 -52z" fill="#f6ecd0" stroke="none" '
+        out.append('<path d="M598 150a30 30 0 1 0 34 44a25 25 0 1 1 -34 -44z" fill="#f6ecd0" stroke="none" '
                    'opacity=".9"/>')
     return ''.join(out)
 
@@ -592,35 +592,35 @@ def grown(x, y, pose):
          'stroke-width="7"/>',
          '<path d="M-24 2h18v-10h-18zM6 2h18v-10h-18z" fill="%s"/>' % p['shoe'],
          # the coat
-         '<path d="M-30 -196q30 -12 60 0l16 130q-46 10 -92 0z" fill="#5d6f8a"/>',
-         '<path d="M14 -194l20 128q-12 3 -26 4z" fill="#4c5c74" stroke="none"/>',
+         '<path d="M-30 -196q30 -12 60 0l16 130q-46 10 -92 0z" fill="#a07a3e"/>',
+         '<path d="M14 -194l20 128q-12 3 -26 4z" fill="#84632f" stroke="none"/>',
          '<path d="M0 -190v120" stroke-width="2.5"/>',
          '<g transform="translate(-18 -120) scale(.8)">%s</g>' % PATCH,
          # the satchel strap and bag
-         '<path d="M-26 -192l56 110" stroke="#6b4a38" stroke-width="6"/>',
-         '<path d="M20 -96h30v28h-30z" fill="#8a5e3e"/>']
+         '<path d="M-26 -192l56 110" stroke="#6b4a36" stroke-width="6"/>',
+         '<path d="M20 -96h30v28h-30z" fill="#6b4a36"/>']
     if pose == 'carry':
         o.append('<path d="M-30 -180l-10 50l30 10M30 -180l10 50l-30 10" fill="none" stroke-width="12"/>'
-                 '<path d="M-30 -180l-10 50l30 10M30 -180l10 50l-30 10" fill="none" stroke="#5d6f8a" '
+                 '<path d="M-30 -180l-10 50l30 10M30 -180l10 50l-30 10" fill="none" stroke="#a07a3e" '
                  'stroke-width="7"/>')
         o.append('<g transform="translate(-54 -630)">%s</g>' % projector(DAWN, on=False))
         o.append('<circle cx="-32" cy="-96" r="8" fill="%s"/><circle cx="34" cy="-96" r="8" fill="%s"/>' % (
             p['skin'], p['skin']))
     else:
         o.append('<path d="M-30 -180l-12 50l36 -10M30 -180l12 50l-36 -10" fill="none" stroke-width="12"/>'
-                 '<path d="M-30 -180l-12 50l36 -10M30 -180l12 50l-36 -10" fill="none" stroke="#5d6f8a" '
+                 '<path d="M-30 -180l-12 50l36 -10M30 -180l12 50l-36 -10" fill="none" stroke="#a07a3e" '
                  'stroke-width="7"/>')
         o.append('<circle cx="0" cy="-138" r="9" fill="%s"/>' % p['skin'])
     head = [
-        '<path d="M-40 -210q-8 -60 40 -66q48 6 40 66q-4 14 -10 20h-60q-8 -6 -10 -20z" fill="%s"/>' % p['hair_d'],
-        '<circle cx="0" cy="-236" r="32" fill="%s"/>' % p['skin'],
-        '<path d="M-34 -236q2 -40 34 -40q32 0 34 40q-14 -16 -34 -18q-20 2 -34 18z" fill="%s"/>' % p['hair'],
+        '<path d="M-40 -210q-8 -60 40 -66q48 6 40 66q-4 14 -10 20h-60q-8 -6 -10 -20z" fill="#2e2530"/>',
+        '<circle cx="0" cy="-236" r="32" fill="#f0d2b4"/>',
+        '<path d="M-34 -236q2 -40 34 -40q32 0 34 40q-14 -16 -34 -18q-20 2 -34 18z" fill="#3a2a2a"/>',
         '<circle cx="-10" cy="-232" r="4" fill="%s" stroke="none"/><circle cx="12" cy="-232" r="4" fill="%s" '
         'stroke="none"/>' % (INK, INK),
         '<path d="M-4 -218q5 4 10 0" fill="none" stroke-width="2.5"/>',
         '<ellipse cx="-20" cy="-224" rx="6" ry="3.5" fill="%s" stroke="none" opacity=".7"/>' % p['cheek'],
         '<ellipse cx="22" cy="-224" rx="6" ry="3.5" fill="%s" stroke="none" opacity=".7"/>' % p['cheek'],
-        '<g transform="translate(30 -262) rotate(-20) scale(.85)">%s</g>' % PATCH,
+        '<g transform="translate(-30 -262) rotate(20) scale(.85)">%s</g>' % PATCH,
     ]
     return '<g transform="%s">%s</g>' % (tr, ''.join(o)), '<g transform="%s">%s</g>' % (tr, ''.join(head))
 
@@ -726,12 +726,10 @@ def people():
     out.append(piece('girl_real_wave', c['body'] + c['arms'] + c['head'], hidden=True))
     c = child(*along(.5), REAL, 'hop')
     out.append(piece('girl_real_hop', c['body'] + c['arms'] + c['head'], hidden=True))
-    # the girl grown up: carrying the projector out, and watching
+    # the girl grown up, carrying the projector out of the door
     b, h = grown(300, 760, 'carry')
     out.append(piece('girl_grown_carry', b + h, hidden=True))
-    b, h = grown(525, 792, 'watch')
-    out.append(piece('girl_grown_watch', b, hidden=True))
-    out.append(piece('girl_grown_watch_head', h, hidden=True))
+    # (watching, she is stage 11's drawing of her, seen from behind: women_girl)
     # her father
     sh, b, h = father()
     out.append(piece('girl_father_shadow', sh, hidden=True, hand=False))
