@@ -30,6 +30,16 @@ HEAD = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -150 840 1420" w
 </svg>
 '''
 
+# The whale ferry as the town drew it on its calendars: a round head with its eye and smile, its spout, the
+# tail raised in two flukes; 55 wide, about (5, -4).
+WHALE = ('<path d="M-8-12v-9M-8-20q-3-4-8-2M-8-20q3-4 8-2" fill="none" stroke="#6f9fd8" stroke-width="3.2"/>'
+         '<path d="M-22 3C-22-8-11-12 0-12C10-12 15-8 17-4L20-10C16-12 13-15 11-19C16-18 20-16 22-13C24-16 28-18 '
+         '33-19C31-15 28-12 24-10L22-2C18 8 0 11-12 10C-18 9-22 7-22 3Z" fill="#4a5a8a" stroke-width="3.2"/>'
+         '<path d="M13-17q4 1 8 4M31-17q-4 1-7 5" fill="none" stroke="#8ea3cc" stroke-width="2.4"/>'
+         '<path d="M-20 5q14 7 34-3" fill="none" stroke="#9fb4d8" stroke-width="3"/>'
+         '<circle cx="-13" cy="-3" r="2.6" fill="#211d33" stroke="none"/>'
+         '<path d="M-21 2q5 3 10 1" fill="none" stroke-width="2.2"/>')
+
 # The glass of the mirror: an arch on two straight sides.
 GLASS = 'M365 700V300A105 105 0 0 1 575 300V700z'
 # The close view of question 2: the glass's centre line moves to the middle of the screen.
@@ -391,13 +401,16 @@ def glass_room(calendar=True, fog=False):
                     out.append('<path d="M%d %dl7 8M%d %dl-7 8" stroke="#a8463f" stroke-width="1.6"/>' % (
                         x, y, x + 7, y))
                 elif n == 18:
-                    # the whale's day, ringed, a little whale drawn in it
-                    out.append('<circle cx="%d" cy="%d" r="7.5" fill="none" stroke="#a8463f" stroke-width="1.8"/>' % (
-                        x + 3.5, y + 4))
-                    out.append('<path d="M%g %gq5-6 10 0q-5 4-10 0zM%g %gl4-3v6z" fill="#45598a" stroke-width="0.9"/>'
-                               % (x - 2, y + 4.5, x + 8, y + 4.5))
+                    # the whale's day, ringed, the whale ferry drawn in it, a little larger than a day
+                    out.append('<circle cx="%g" cy="%g" r="10" fill="#f3e9d2" stroke="#a8463f" stroke-width="1.8"/>'
+                               % (x + 3.5, y + 4))
+                    out.append('<g transform="translate(%g %g) scale(.32) translate(-5 4)">%s</g>' % (
+                        x + 3.5, y + 4.5, WHALE))
                 else:
-                    out.append('<circle cx="%d" cy="%d" r="1.3" fill="#6a5a5a" stroke="none"/>' % (x + 3.5, y + 4))
+                    # the days still to come, the two beside the whale's kept clear of its ring
+                    nudge = {17: -2, 19: 2}.get(n, 0)
+                    out.append('<circle cx="%g" cy="%d" r="1.3" fill="#6a5a5a" stroke="none"/>' % (
+                        x + 3.5 + nudge, y + 4))
     out.append('</g>')
     return ''.join(out)
 
