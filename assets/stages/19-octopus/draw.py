@@ -270,13 +270,17 @@ def cubby_things():
 
 
 def tag_umbrella(x, y):
-    """The tag's picture of the red umbrella: an open canopy and, big enough to see, the duck's head."""
-    return ('<path d="M%g %gv18" stroke-width="3"/>' % (x - 6, y - 8) +
-            '<path d="M%g %gq20-22 40 0q-5-4-10 0-5-4-10 0-5-4-10 0-5-4-10 0z" fill="#c0453c" stroke-width="2"/>' % (
-                x - 26, y - 6) +
-            '<circle cx="%g" cy="%g" r="7" fill="#f0c24a" stroke-width="2"/>' % (x + 2, y + 12) +
-            '<path d="M%g %gl9 2-9 3z" fill="#e0803a" stroke-width="1.5"/>' % (x + 8, y + 10) +
-            '<circle cx="%g" cy="%g" r="1.6" fill="#211d33" stroke="none"/>' % (x + 4, y + 10))
+    """The tag's picture of the red umbrella, drawn plain and as big as the tag
+    allows: a wide red canopy on its shaft, and the yellow duck's head with its
+    orange bill for the handle. (x, y) is the tag's centre."""
+    return ('<path d="M%g %gv-4" stroke-width="3"/>' % (x, y - 16) +
+            '<path d="M%g %gv17" stroke-width="3.5"/>' % (x, y - 2) +
+            '<path d="M%g %gq30-30 60 0q-7.5-5-15 0-7.5-5-15 0-7.5-5-15 0-7.5-5-15 0z" fill="#c0453c" '
+            'stroke-width="2.5"/>' % (x - 30, y - 1) +
+            '<path d="M%g %gq8-7 16-9" fill="none" stroke="#e8877a" stroke-width="2.5"/>' % (x - 18, y - 7) +
+            '<circle cx="%g" cy="%g" r="7" fill="#f0c24a" stroke-width="2.5"/>' % (x + 1, y + 13) +
+            '<path d="M%g %gl11 2-11 5z" fill="#e0803a" stroke-width="2"/>' % (x + 6, y + 10) +
+            '<circle cx="%g" cy="%g" r="1.8" fill="#211d33" stroke="none"/>' % (x + 3, y + 11))
 
 
 def tags():
@@ -284,14 +288,14 @@ def tags():
     out = []
     for i, (kind, _) in enumerate(CUBBIES):
         x, y = CUBBY_X[i % 3], CUBBY_Y[i // 3]
-        ty = y + 90
-        out.append('<path d="M%d %dh68v36h-68z" fill="#f3e9d2" stroke-width="2.5"/>' % (x + 6, ty))
+        ty = y + 88
+        out.append('<path d="M%d %dh76v42h-76z" fill="#f3e9d2" stroke-width="2.5"/>' % (x + 2, ty))
         out.append('<circle cx="%d" cy="%d" r="2.5" fill="#b98a4a" stroke-width="1.5"/><circle cx="%d" cy="%d" '
-                   'r="2.5" fill="#b98a4a" stroke-width="1.5"/>' % (x + 12, ty + 5, x + 68, ty + 5))
+                   'r="2.5" fill="#b98a4a" stroke-width="1.5"/>' % (x + 7, ty + 5, x + 73, ty + 5))
         if kind == 'umbrella':
-            out.append(tag_umbrella(x + 40, ty + 18))
+            out.append(tag_umbrella(x + 40, ty + 21))
         elif kind != 'blank':
-            out.append(item(kind, x + 40, ty + 34, 0.42))
+            out.append(item(kind, x + 40, ty + 39, 0.48))
     return ''.join(out)
 
 

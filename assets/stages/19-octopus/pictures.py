@@ -96,8 +96,8 @@ def stage19():
             borrow('stages/19-octopus/office.svg', O) + borrow('stages/19-octopus/octopus.svg', K) +
             borrow('cast/robo_1.svg', R))
     out = []
-    # The umbrella's cubby, close: its tag with the red umbrella, and nothing inside.
-    out.append(card('STAGE_OCTOPUS_1', 224, 332, 1.6, room() + clerk('sit', 'eyes_worry') + front(), 0.35))
+    # The umbrella's cubby, close on its tag with the red umbrella, and nothing inside.
+    out.append(card('STAGE_OCTOPUS_1', 212, 368, 2.3, room() + clerk('sit', 'eyes_worry') + front(), 0.35))
     # The red umbrella in the clerk's own arm, close.
     out.append(card('STAGE_OCTOPUS_2', 290, 344, 1.2, room() + clerk() + front(), 0.35))
     # The free arm raised, and the pier beyond the window that it points at.
