@@ -16,8 +16,6 @@ import os
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PATCH = ('<path d="M0 0C-4-12-17-12-14-2-13 2-6 1-6 1-13 4-8 13 0 4 8 13 13 4 6 1 6 1 13 2 14-2 17-12 4-12 0 0z" '
-         'fill="#7fd6c8" stroke-width="1.8"/>')
 
 HEAD = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -150 840 1420" width="840" height="1420">
 <!-- %s -->
@@ -326,9 +324,6 @@ def frame():
         out.append('<circle cx="358" cy="%d" r="3" fill="#e0b872" stroke-width="1.5"/>'
                    '<circle cx="582" cy="%d" r="3" fill="#c09a58" stroke-width="1.5"/>' % (y, y))
     out.append('<path d="M%s" fill="#1a1626"/>' % GLASS[1:])
-    # the patch, sewn over a crack in the frame's lower left corner
-    out.append('<path d="M352 660l10 14" stroke-width="2"/>')
-    out.append('<g transform="translate(360 676) rotate(-20) scale(1.2)">%s</g>' % PATCH)
     # the scroll that holds the face at the top
     out.append('<path d="M420 196q-20-30 10-40q40 10 40 -4q0 14 40 4q30 10 10 40z" fill="#b98a4a"/>')
     return ''.join(out)
