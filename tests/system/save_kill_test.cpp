@@ -49,36 +49,56 @@ std::optional<int> roundOf(const fs::path& file) {
     return rows.size() == kKeys ? round : std::nullopt;
 }
 
+// The writer, in a child of the test: flushes and backs up whole rounds of
+// every key, `rounds` of them or (-1) until it is killed, then exits.
+[[noreturn]] void writeRounds(MySqlLite& so, int rounds) {
+    std::set_terminate([] { _exit(3); });
+    auto it = so.data.find("k0");
+    int round = it == so.data.end() ? 0 : std::atoi(toText(it->second).c_str());
+    const std::string filler(30000, 'x');
+    for (int done = 0; rounds < 0 || done < rounds; ++done) {
+        ++round;
+        for (int k = 0; k < kKeys; ++k)
+            so.data["k" + std::to_string(k)] = std::to_string(round) + ":" + filler;
+        so.flush();
+        so.backupEXE();
+    }
+    _exit(0);
+}
+
 } // namespace
 
 TEST_F(SaveTest, AKilledWriterLeavesTheOldStateOrTheNew) {
     open();
     MySqlLite::resetAll();
+    // The kills fall anywhere within about three rounds of the writer, as
+    // long as one round takes on this machine now: a loaded machine writes
+    // slower, and kills at fixed times would then all land before the first
+    // flush.
+    const auto started = std::chrono::steady_clock::now();
+    pid_t once = fork();
+    ASSERT_GE(once, 0);
+    if (once == 0) writeRounds(open(), 1);
+    int onceStatus = 0;
+    waitpid(once, &onceStatus, 0);
+    ASSERT_TRUE(WIFEXITED(onceStatus) && WEXITSTATUS(onceStatus) == 0);
+    const auto roundUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+            .count();
     std::mt19937 random(20240305);
-    std::uniform_int_distribution<int> delayUs(0, 25000);
-    int lastDb = 0;
+    std::uniform_int_distribution<int> delayUs(0, static_cast<int>(std::max<long long>(25000, 3 * roundUs)));
+    int lastDb = roundOf(dbFile()).value_or(-1);
+    ASSERT_EQ(lastDb, 1);
     int lastBackup = 0;
     int movedOn = 0;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
 
-    for (int attempt = 0; attempt < kKills && std::chrono::steady_clock::now() < deadline; ++attempt) {
+    int attempts = 0;
+    for (; attempts < kKills && std::chrono::steady_clock::now() < deadline; ++attempts) {
+        const int attempt = attempts;
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // The writer: never returns, ends only by the kill.
-            std::set_terminate([] { _exit(3); });
-            MySqlLite& so = open();
-            auto it = so.data.find("k0");
-            int round = it == so.data.end() ? 0 : std::atoi(toText(it->second).c_str());
-            std::string filler(30000, 'x');
-            for (;;) {
-                ++round;
-                for (int k = 0; k < kKeys; ++k)
-                    so.data["k" + std::to_string(k)] = std::to_string(round) + ":" + filler;
-                so.flush();
-                so.backupEXE();
-            }
-        }
+        if (pid == 0) writeRounds(open(), -1);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -104,6 +124,6 @@ TEST_F(SaveTest, AKilledWriterLeavesTheOldStateOrTheNew) {
         EXPECT_EQ(k0 == so.data.end() ? 0 : std::atoi(toText(k0->second).c_str()), *db);
         MySqlLite::resetAll();
     }
-    // The writer got somewhere in most runs.
-    EXPECT_GT(movedOn, kKills / 4);
+    // The writer got somewhere in a good share of the runs.
+    EXPECT_GT(movedOn, attempts / 4);
 }
