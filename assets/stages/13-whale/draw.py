@@ -461,7 +461,7 @@ def glints():
     for s in [0.425, 0.55]:
         cx, cy, rx, ry, yf = section(s)
         px, py = cx + rx * 0.985, cy - 20 * s
-        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="none" stroke="#7a8ab0" stroke-width="2" opacity=".6"/>' % (
+        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="none" stroke="#5a6888" stroke-width="1.6" opacity=".14"/>' % (
             f(px), f(py), f(20 * s + 6), f(50 * s)))
     out.append('<path d="M72 640q-4 10 0 14q4-4 0-14z" fill="#9ab8d0" stroke="none" opacity=".7"/>')
     return ''.join(out)
@@ -489,6 +489,8 @@ DEFS = ('<defs>' + FILTER +
         '<radialGradient id="holeGrad2"><stop stop-color="#000" stop-opacity=".75"/>'
         '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>'
         '<radialGradient id="sparkGlow"><stop stop-color="#fff1c4" stop-opacity=".8"/><stop offset="1" '
+        'stop-color="#ffc66b" stop-opacity="0"/></radialGradient>'
+        '<radialGradient id="hornGleam"><stop stop-color="#ffc66b" stop-opacity=".2"/><stop offset="1" '
         'stop-color="#ffc66b" stop-opacity="0"/></radialGradient>'
         '<radialGradient id="heroGlow"><stop stop-color="#ffd98a" stop-opacity=".45"/><stop offset="1" stop-color="#ffc66b" '
         'stop-opacity="0"/></radialGradient>'
@@ -593,12 +595,42 @@ def horn_bell():
 
 
 def horn_glint():
-    """The horn in the dark: only a glint on its rim and down its tube."""
-    _, (cx, cy), _, (px, py) = bell_geometry()
+    """The horn in the dark, caught by the lantern from below on the left:
+    the dim brass of its bell against the night, the black of its mouth, a
+    bright rim with a glint where the light strikes it, a streak down its
+    flank, and its tube faintly up to the ceiling."""
+    (tx, ty), (cx, cy), (ax, ay), (px, py) = bell_geometry()
+    t1, t2 = (tx + 9 * px, ty + 9 * py), (tx - 9 * px, ty - 9 * py)
+    m1, m2 = (cx + 48 * px, cy + 48 * py), (cx - 48 * px, cy - 48 * py)
+    c1, c2 = (t1[0] + 62 * ax, t1[1] + 62 * ay), (t2[0] + 62 * ax, t2[1] + 62 * ay)
     ang = math.degrees(math.atan2(py, px))
-    return ('<ellipse cx="%s" cy="%s" rx="48" ry="22" transform="rotate(%s %s %s)" fill="none" stroke="#d9a951" '
-            'stroke-width="3" stroke-dasharray="40 40 22 200" opacity=".9"/>' % (f(cx), f(cy), f(ang), f(cx), f(cy)) +
-            '<path d="M%d 40V%d" stroke="#d9b070" stroke-width="2.5" opacity=".5"/>' % (HX + 41, HY - 140))
+    body = 'M%s %sQ%s %s %s %sA48 22 %s 0 1 %s %sQ%s %s %s %sz' % (
+        f(t1[0]), f(t1[1]), f(c1[0]), f(c1[1]), f(m1[0]), f(m1[1]), f(ang), f(m2[0]), f(m2[1]),
+        f(c2[0]), f(c2[1]), f(t2[0]), f(t2[1]))
+    rot = 'transform="rotate(%s %s %s)"' % (f(ang), f(cx), f(cy))
+    x = HX + 46
+    # the near half of the rim, the one the lantern shines on (the side
+    # towards the floor and the protagonist)
+    near = 'M%s %sA48 22 %s 0 0 %s %s' % (f(m2[0]), f(m2[1]), f(ang), f(m1[0]), f(m1[1]))
+    far = 'M%s %sA48 22 %s 0 0 %s %s' % (f(m1[0]), f(m1[1]), f(ang), f(m2[0]), f(m2[1]))
+    tube = 'M%d -150V%dQ%d %d %d %d' % (x, HY - 80, HX + 42, HY - 56, tx, ty)
+    gx, gy = cx - 30 * px + 14 * ax, cy - 30 * py + 14 * ay
+    star = ''.join('<path d="M%s %sl%s %s" stroke="#fffbe6" stroke-width="2.5"/>' % (
+        f(gx - dx), f(gy - dy), f(2 * dx), f(2 * dy)) for dx, dy in [(0, 13), (13, 0), (6, 6), (6, -6)])
+    return ('<ellipse cx="%s" cy="%s" rx="74" ry="50" %s fill="url(#hornGleam)" stroke="none"/>' % (
+                f(cx), f(cy), rot) +
+            '<path d="%s" stroke="#4a3820" stroke-width="18" opacity=".5"/>' % tube +
+            '<path d="M%d -150V%d" stroke="#c9a060" stroke-width="3" opacity=".45"/>' % (x - 5, HY - 80) +
+            '<path d="%s" fill="#5e4424" stroke="#2a1c10" stroke-width="3"/>' % body +
+            '<path d="M%s %sQ%s %s %s %s" fill="none" stroke="#e8c070" stroke-width="4" opacity=".85"/>' % (
+                f(t2[0] + 4 * px), f(t2[1] + 4 * py), f(c2[0] + 8 * px), f(c2[1] + 8 * py), f(m2[0] + 14 * px),
+                f(m2[1] + 10 * py)) +
+            '<ellipse cx="%s" cy="%s" rx="42" ry="17" %s fill="#0c0806" stroke="none"/>' % (
+                f(cx - 3 * ax), f(cy - 3 * ay), rot) +
+            '<path d="%s" fill="none" stroke="#a07838" stroke-width="5"/>' % far +
+            '<path d="%s" fill="none" stroke="#f3c868" stroke-width="7"/>' % near +
+            '<path d="%s" fill="none" stroke="#fff1c4" stroke-width="2.5" stroke-dasharray="70 200"/>' % near +
+            star)
 
 
 def horn_voice():

@@ -53,6 +53,16 @@ def room(dawn=False, seat=True):
                *( [use(B + 'whale_dawn')] if dawn else []))
 
 
+def dark_room():
+    """The cabin by night, as the first question shows it: the lamps out, the
+    night over everything, the horn catching the lantern's light."""
+    return ink(*(use(B + 'whale_' + n) for n in ['back', 'lamps_night', 'near', 'seat']),
+               use(W + 'whale_lips'), use(W + 'whale_lip_lower'),
+               use(W + 'whale_horn_pipe'), use(W + 'whale_horn_bell'),
+               use(B + 'whale_dark'), use(B + 'whale_glints'),
+               use(W + 'whale_horn_glint'), use(W + 'whale_horn_voice'))
+
+
 def horn(voice=False):
     parts = ['pipe', 'eye', 'bell'] + (['voice'] if voice else [])
     return ink(*(use(W + 'whale_horn_' + p) for p in parts))
@@ -88,8 +98,8 @@ def stage13():
             borrow('stages/13-whale/belly.svg', B) + borrow('stages/13-whale/whale.svg', W) +
             borrow('cast/robo_1.svg', R))
     out = []
-    # The speaking tube's horn under the ceiling, the voice spreading from it.
-    out.append(card('STAGE_WHALE_1', 455, 250, 1.1, room() + horn(voice=True)))
+    # The speaking tube's horn glinting in the dark, the voice spreading from it.
+    out.append(card('STAGE_WHALE_1', 440, 290, 1.1, dark_room(), 0.3))
     # The ribs arching over the benches to the far mouth.
     out.append(card('STAGE_WHALE_2', 190, 370, 0.9, room() + horn(), 0.35))
     # The protagonist beside the small seat: its back, its hook, its height.
