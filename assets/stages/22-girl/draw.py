@@ -82,7 +82,7 @@ def sky(p, stars=True, moon=True):
         # the morning star, bright over the roofs
         out.append('<path d="M470 40l4 12 12 4-12 4-4 12-4-12-12-4 12-4z" fill="#fff6da" stroke="none"/>')
     if moon:
-        out.append('<path d="M598 150a30 30 0 1 0 34 44a25 25 0 1 1 -34 -44z" fill="#f6ecd0" stroke="none" '
+        out.append('<path d="M372 138a30 30 0 1 0 34 44a25 25 0 1 1 -34 -44z" fill="#f6ecd0" stroke="none" '
                    'opacity=".9"/>')
     return ''.join(out)
 
