@@ -112,11 +112,9 @@ def stage17():
             borrow('cast/robo_1.svg', R))
     out = []
     now = roof() + worm()
-    # The three moults laid out side by side on the roof, small to large, the caterpillar's own size beside them.
-    def skin(x, k):
-        return use(W + 'hornworm_skin', 'translate(%g 770) scale(%g) translate(-450 -540)' % (x, k))
-    out.append(card('STAGE_HORNWORM_1', 300, 680, 0.7, roof(()) + ink(skin(90, .45), skin(235, .65), skin(440, .9)),
-                    0.35))
+    # The three moults where they lie on the roof: the small one on the chimney's ledge, the middle one
+    # on the watering can, the big one by the barrel; the caterpillar on its cabbage, bigger than all three.
+    out.append(card('STAGE_HORNWORM_1', 285, 560, 0.56, now, 0.3))
     # The spread moult before the moon, its butterflies full of moonlight.
     spread = roof(('s', 'm'), spread=True) + worm()
     out.append(card('STAGE_HORNWORM_2', 430, 292, 1.45, spread, 0.3))
