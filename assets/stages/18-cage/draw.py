@@ -108,26 +108,54 @@ def wall(after=False):
 
 
 def tide():
-    """Muddy lines of old water, one above another: each a night the water came, each year higher."""
+    """Old water on the wall outside the cage: a thick band of dried mud and weed where it reached
+    highest, level with the top of the base, and fainter bands below it, one for each lower year."""
     out = []
     rnd = random.Random(7)
-    for (y, o) in ((692, .9), (676, .85), (658, .8), (638, .75), (618, .7)):
-        for (x0, x1) in ((-100, 152), (500, 740)):
-            pts = ['M%d %d' % (x0, y)]
-            x = x0
-            while x < x1:
-                x += 18
-                pts.append('Q%d %d %d %d' % (x - 9, y + rnd.choice((-4, 4)), min(x, x1), y))
-            d = ''.join(pts)
-            out.append('<path d="%s" fill="none" stroke="#6b5434" stroke-width="5" opacity="%g"/>' % (d, o))
-            out.append('<path d="%s" fill="none" stroke="#a07c4c" stroke-width="2" opacity="%g"/>' % (d, o))
-            # drips of mud run down from each line
-            for k in range(3):
-                dx = rnd.randint(x0 + 10, x1 - 10)
-                out.append('<path d="M%d %dv%d" stroke="#5a4630" stroke-width="2.5" opacity=".6"/>' % (
-                    dx, y + 2, rnd.randint(6, 12)))
+
+    def wavy(x0, x1, y, amp=3):
+        pts = ['M%d %d' % (x0, y)]
+        x = x0
+        while x < x1:
+            x += 16
+            pts.append('Q%d %d %d %d' % (x - 8, y + rnd.choice((-amp, amp)), min(x, x1), y))
+        return ''.join(pts)
+
+    for (x0, x1) in ((-100, 140), (510, 740)):
+        # the lower years: thinner brown bands with a pale rim of salt above each
+        for (y, w) in ((686, 5), (668, 6), (650, 7)):
+            d = wavy(x0, x1, y)
+            out.append('<path d="%s" fill="none" stroke="#3a2a18" stroke-width="%d"/>' % (d, w + 3))
+            out.append('<path d="%s" fill="none" stroke="#9a7446" stroke-width="%d"/>' % (d, w))
+            out.append('<path d="%s" fill="none" stroke="#e4dcc0" stroke-width="1.6" opacity=".8" '
+                       'transform="translate(0 -%g)"/>' % (d, w / 2 + 2.5))
+        # the highest water: a broad band of mud, weed caught along its lower edge
+        top, bot = 604, 632
+        d_top = wavy(x0, x1, top, 4)
+        d_bot = wavy(x0, x1, bot, 4)
+        out.append('<path d="M%d %dH%dV%dH%dz" fill="#7a5a34" stroke="none"/>' % (x0, top, x1, bot, x0))
+        out.append('<path d="%s" fill="none" stroke="#2e2214" stroke-width="5"/>' % d_top)
+        out.append('<path d="%s" fill="none" stroke="#f0e8cc" stroke-width="2.5" '
+                   'transform="translate(0 -4)"/>' % d_top)
+        out.append('<path d="%s" fill="none" stroke="#b8905a" stroke-width="3" transform="translate(0 6)"/>'
+                   % d_top)
+        out.append('<path d="%s" fill="none" stroke="#2e2214" stroke-width="4"/>' % d_bot)
+        # weed hanging from the band, dried where it was left
+        x = x0 + 6
+        while x < x1 - 4:
+            h = rnd.randint(8, 26)
+            bend = rnd.choice((-7, -4, -2, 2, 4, 7))
+            out.append('<path d="M%d %dq%d %d %d %d" fill="none" stroke="#2f4a22" stroke-width="4.5"/>'
+                       '<path d="M%d %dq%d %d %d %d" fill="none" stroke="#86a65a" stroke-width="2"/>' % (
+                           x, bot - 2, bend, h / 2, bend / 2, h, x, bot - 2, bend, h / 2, bend / 2, h - 2))
+            x += rnd.randint(10, 18)
+        # drips of mud run down from the lower bands
+        for k in range(4):
+            dx = rnd.randint(x0 + 10, x1 - 10)
+            out.append('<path d="M%d %dv%d" stroke="#4a3620" stroke-width="3" opacity=".8"/>' % (
+                dx, rnd.choice((652, 670, 688)), rnd.randint(5, 9)))
     # a little weed in the wettest corner
-    out.append('<path d="M10 700q-4-18 4-30M22 700q2-14 10-22M-6 700q-6-12 0-22" fill="none" stroke="#5b7a4a" '
+    out.append('<path d="M10 700q-4-18 4-30M22 700q2-14 10-22M-6 700q-6-12 0-22" fill="none" stroke="#86a65a" '
                'stroke-width="3"/>')
     return ''.join(out)
 
