@@ -350,14 +350,21 @@ DOOR_BARS = (174, 207, 240)
 def door_shut():
     """The door, shut: its bolt on the inner side, the handle turned to the bear, nothing outside."""
     out = []
-    # the bolt behind the bars: keeper on the post, rod slid home, brass handle up
-    out.append('<path d="M262 462h14v20h-14z" fill="%s" stroke-width="2.5"/>' % IRON_D)
-    out.append('<path d="M196 466h80v12h-80z" fill="#8a6a3a" stroke-width="2.5"/>')
-    out.append('<path d="M198 468h76" stroke="#d9b070" stroke-width="2"/>')
-    out.append('<path d="M186 460h14v24h-14zM226 460h12v24h-12z" fill="%s" stroke-width="2.5"/>' % IRON_D)
-    out.append('<path d="M218 466v-26" stroke-width="7"/><path d="M218 466v-26" stroke="#b98a4a" stroke-width="3.5"/>'
-               '<circle cx="218" cy="434" r="11" fill="#d9a951"/><circle cx="214" cy="430" r="3" fill="#fff2c8" '
-               'stroke="none"/>')
+    # the bolt, on the inner face of the door behind its bars: an iron plate across the inside, the
+    # bolt's staples on it, the rod slid home into the keeper, the brass handle up; the rod and handle
+    # throw their shadow back onto the plate, and the bars in front throw theirs across it all
+    out.append('<path d="M160 450h118v42h-118z" fill="#2a303e" stroke-width="2.5"/>'
+               '<path d="M162 453h114" stroke="#5a6276" stroke-width="2"/>')
+    out.append('<path d="M182 474h90v14h-90zM208 454h8v12h-8z" fill="#0c1018" stroke="none" opacity=".8"/>')
+    out.append('<path d="M262 458h16v26h-16z" fill="%s" stroke-width="2.5"/>' % IRON_D)
+    out.append('<path d="M192 464h86v15h-86z" fill="#9a7640" stroke-width="2.5"/>')
+    out.append('<path d="M194 467h82" stroke="#e2bc7c" stroke-width="2.4"/>')
+    out.append('<path d="M184 458h14v27h-14zM226 458h13v27h-13z" fill="%s" stroke-width="2.5"/>' % IRON_D)
+    out.append('<path d="M218 466v-28" stroke-width="8"/><path d="M218 466v-28" stroke="#b98a4a" stroke-width="4"/>'
+               '<circle cx="218" cy="432" r="12.5" fill="#d9a951"/><circle cx="222" cy="428" r="3.2" '
+               'fill="#fff2c8" stroke="none"/>')
+    for x in DOOR_BARS:
+        out.append('<path d="M%d 455V490" stroke="#0c1018" stroke-width="7" opacity=".55"/>' % (x - 9))
     # the door's frame and bars, in front of the bolt
     for x in DOOR_BARS:
         out.append(bar(x, 330, 626, 8))
