@@ -334,6 +334,10 @@ def part_clips():
 
     answer = key(frame=1, y=560)
     hero = layer('X', 'protagonist', 'robo_1', instance='robo_1', keys=[key(frame=1, x=548, y=800)])
+    # In the third question the protagonist steps back from the cage, so that its light does not stand
+    # against the filed bar and the dust below it.
+    hero_back = layer('X', 'protagonist', 'robo_1', instance='robo_1',
+                      keys=[key(frame=1, x=570, y=812, scaleX=0.88, scaleY=0.88)])
 
     def part(name, cls, targets, *layers, comment=''):
         shapes = ''
@@ -362,7 +366,7 @@ def part_clips():
     out.append(part('cage_part_3', 'STAGE_CAGE_3', [('bar', [416, 470, 88, 130]), ('dust', [412, 604, 96, 88])],
                     L('back', 'cage_room'), L('bear', 'cage_bear_scared', instance='robo_2'),
                     L('front', 'cage_front'), L('near', 'cage_near_glow'),
-                    L('wolf', 'cage_wolf_at_window', instance='robo_3'), hero,
+                    L('wolf', 'cage_wolf_at_window', instance='robo_3'), hero_back,
                     L('bar', 'bar', instance='_targetArea1'), L('dust', 'dust', instance='_targetArea2'),
                     L('answer', 'layer', instance='_otherArea', keys=[answer]),
                     comment='Question 3: what has the wolf been doing for years? Area 1 the bar worn thin,\n'
