@@ -54,14 +54,18 @@ def umbrella_red(x, y, s=1.0):
 
 
 def umbrella_black(x, y, s=1.0):
-    """A black umbrella, furled, hanging from its plain crook."""
+    """A black umbrella, furled and strapped, hanging from its wooden crook;
+    (x, y) is the top of the crook's bend, where it hangs."""
     return ('<g transform="translate(%g %g) scale(%g)">' % (x, y, s) +
-            '<path d="M0 0q0-16 12-16t12 16" fill="none" stroke-width="7"/>'
-            '<path d="M0 0q0-16 12-16t12 16" fill="none" stroke="#7a5a3e" stroke-width="3"/>'
-            '<path d="M24 0v14" stroke-width="6"/>'
-            '<path d="M14 14h20l10 80-20 40-20-40z" fill="#2f3142"/>'
-            '<path d="M24 14l4 120M24 14l14 84" fill="none" stroke="#4a4d66" stroke-width="2"/>'
-            '<path d="M16 54h18" stroke="#4a4d66" stroke-width="3"/><path d="M24 134v12" stroke-width="4"/></g>')
+            '<path d="M12 40V18Q12 2 0 2T-12 14" fill="none" stroke-width="10"/>'
+            '<path d="M12 40V18Q12 2 0 2T-12 14" fill="none" stroke="#8a5a32" stroke-width="5"/>'
+            '<path d="M6 40h12v9h-12z" fill="#9aa0b4"/>'
+            '<path d="M4 49C-9 86-3 136 12 176 27 136 33 86 20 49z" fill="#17151f"/>'
+            '<path d="M10 54Q4 110 12 172M15 54Q22 100 17 150" fill="none" stroke="#474c66" stroke-width="2.5"/>'
+            '<path d="M4 74q-3 34 1 64" fill="none" stroke="#5d6486" stroke-width="3.5" opacity=".9"/>'
+            '<path d="M-1 98h26v10h-26z" fill="#24222e"/><circle cx="20" cy="103" r="3" fill="#9aa0b4" '
+            'stroke-width="1.5"/>'
+            '<path d="M12 176v14" stroke-width="5"/><path d="M12 176v13" stroke="#c0c4d0" stroke-width="2"/></g>')
 
 
 def teapot(x, y, s=1.0):
@@ -84,14 +88,49 @@ def top_hat(x, y, s=1.0):
 
 
 def book(x, y, s=1.0, rot=0):
-    """A picture book: a red cover with a yellow sun and a small boat."""
+    """A picture book held open: a red cover, a blue whale under a yellow sun on
+    the left page, a little sailing boat and a line of words on the right."""
     return ('<g transform="translate(%g %g) rotate(%g) scale(%g)">' % (x, y, rot, s) +
-            '<path d="M-34 -26h68v52h-68z" fill="#e7d9b4"/>'
-            '<path d="M-38 -30h72v56h-72z" fill="#5a86a8"/>'
-            '<path d="M-38 -30h10v56h-10z" fill="#3f6a8c" stroke="none"/>'
-            '<circle cx="14" cy="-12" r="8" fill="#f0c24a" stroke-width="2"/>'
-            '<path d="M-18 12h40l-8 8h-24z" fill="#a8463f" stroke-width="2"/><path d="M2 12v-18l12 12z" '
-            'fill="#f3e9d2" stroke-width="2"/></g>')
+            '<path d="M-46 -24L0 -18 46 -24 48 28 0 34-48 28z" fill="#a8463f"/>'
+            '<path d="M-42 -20Q-20 -25 0 -16V29Q-20 22-44 25z" fill="#f3e9d2"/>'
+            '<path d="M0 -16Q20 -25 42 -20L44 25Q20 22 0 29z" fill="#eadfc0"/>'
+            '<path d="M0 -16V29" stroke-width="2.5"/>'
+            '<circle cx="-14" cy="-8" r="6" fill="#f0c24a" stroke-width="2"/>'
+            '<path d="M-38 8q4-14 18-14 14 0 16 10-4 10-18 10-10 0-16-6z" fill="#5a86a8" stroke-width="2"/>'
+            '<path d="M-38 8l-4-8M-38 8l-5 5" stroke-width="3"/>'
+            '<circle cx="-12" cy="0" r="1.6" fill="#211d33" stroke="none"/>'
+            '<path d="M-38 18q5-3 10 0t10 0 10 0 10 0" fill="none" stroke="#5f8fa0" stroke-width="2.5"/>'
+            '<path d="M10 6h26l-5 7h-16z" fill="#a8463f" stroke-width="2"/>'
+            '<path d="M22 6v-18l10 15z" fill="#ffffff" stroke-width="2"/>'
+            '<path d="M9 20h14M26 20h9" stroke="#9a8a6c" stroke-width="2.5"/></g>')
+
+
+def lantern(x, y, s=1.0):
+    """A ship's lantern, unlit: brass cap and base, glass between its bars."""
+    return ('<g transform="translate(%g %g) scale(%g)">' % (x, y, s) +
+            '<circle cy="-62" r="7" fill="none" stroke-width="3.5"/>'
+            '<path d="M-18 0h36v-9h-36z" fill="#8a6430"/>'
+            '<path d="M-14 -9v-36h28v36z" fill="#d9d2b0"/>'
+            '<path d="M-6 -14q-2 -14 2 -26" fill="none" stroke="#ffffff" stroke-width="3" opacity=".7"/>'
+            '<path d="M0 -9v-36" stroke="#8a6430" stroke-width="3"/>'
+            '<path d="M-18 -45h36l-8-10h-20z" fill="#b98a4a"/></g>')
+
+
+def ball(x, y, s=1.0):
+    """A child's ball, blue with a yellow band."""
+    return ('<g transform="translate(%g %g) scale(%g)">' % (x, y, s) +
+            '<circle cy="-25" r="25" fill="#4f7fa8"/>'
+            '<path d="M-24 -32q24 12 48 0v12q-24 12-48 0z" fill="#f0c24a" stroke-width="2"/>'
+            '<path d="M-12 -40q6-6 14-6" fill="none" stroke="#a8c8e0" stroke-width="4"/></g>')
+
+
+def bottle(x, y, s=1.0):
+    """A green glass bottle, corked, a rolled note inside."""
+    return ('<g transform="translate(%g %g) scale(%g)">' % (x, y, s) +
+            '<path d="M-15 0v-38q0-9 8-14v-12h14v12q8 5 8 14v38z" fill="#5f9a7a"/>'
+            '<path d="M-6 -10v-24h12v24z" fill="#f3e9d2" stroke-width="2"/>'
+            '<path d="M-10 -6v-30" stroke="#a8d8b8" stroke-width="3" opacity=".8"/>'
+            '<path d="M-6 -64h12v-8h-12z" fill="#b98a4a"/></g>')
 
 
 def glove(x, y, s=1.0, rot=0):
@@ -218,22 +257,22 @@ CUBBY_X = [12, 98, 184]
 CUBBY_Y = [146, 274, 402]
 # what belongs in each cubby, as its tag shows it, and whether it is there
 CUBBIES = [
-    ('hat', True), ('teapot', True), ('boot', True),
-    ('book', True), ('clock', True), ('umbrella', False),
+    ('lantern', True), ('ball', True), ('boot', True),
+    ('bottle', True), ('clock', True), ('umbrella', False),
     ('bag', True), ('doll', True), ('blank', False),
 ]
 
 
 def item(kind, cx, cy, s):
     """A thing at a cubby's floor (cx, cy): drawn small for a tag (s < .5) or full size inside."""
-    if kind == 'hat':
-        return top_hat(cx, cy, s * 0.75)
-    if kind == 'teapot':
-        return teapot(cx, cy - 4 * s, s * 0.75)
+    if kind == 'lantern':
+        return lantern(cx, cy, s)
+    if kind == 'ball':
+        return ball(cx, cy, s * 1.1)
+    if kind == 'bottle':
+        return bottle(cx, cy, s * 0.95)
     if kind == 'boot':
         return '<g transform="translate(%g %g) scale(%g)">%s</g>' % (cx, cy, s * 1.1, boot(-22, 0))
-    if kind == 'book':
-        return book(cx, cy - 30 * s, s * 0.8)
     if kind == 'clock':
         return '<g transform="translate(%g %g) scale(%g)">%s</g>' % (cx, cy, s * 1.1, clock(0, -22))
     if kind == 'umbrella':
@@ -348,10 +387,10 @@ def desk():
         '<path d="M326 556h176" stroke="#6b4a34" stroke-width="5"/>',
         # the ink pad and its round stamp
         '<path d="M528 544h48v12h-48z" fill="#3a3140"/><path d="M532 544h40" stroke="#211d33" stroke-width="4"/>',
-        # the brass bell
-        '<ellipse cx="612" cy="556" rx="22" ry="5" fill="#7a5a2e"/><path d="M594 554q0-26 18-26t18 26z" '
-        'fill="#d8a95a"/><path d="M612 528v-6" stroke-width="4"/><circle cx="612" cy="520" r="4" fill="#d8a95a"/>',
-        '<path d="M602 546q2-10 8-14" fill="none" stroke="#f3d9a0" stroke-width="3"/>',
+        # the brass bell, at the near end of the counter
+        '<ellipse cx="304" cy="556" rx="22" ry="5" fill="#7a5a2e"/><path d="M286 554q0-26 18-26t18 26z" '
+        'fill="#d8a95a"/><path d="M304 528v-6" stroke-width="4"/><circle cx="304" cy="520" r="4" fill="#d8a95a"/>',
+        '<path d="M294 546q2-10 8-14" fill="none" stroke="#f3d9a0" stroke-width="3"/>',
     ])
 
 
@@ -486,10 +525,10 @@ STAND_ARMS = {
     'umbrella': [(386, 420), (320, 440), (266, 402)],
     'teapot': [(380, 436), (300, 500), (226, 498)],
     'hat': [(388, 360), (340, 270), (372, 206)],
-    'book': [(392, 444), (370, 500), (332, 520)],
+    'book': [(392, 444), (372, 494), (348, 496)],
     'scarf': [(436, 448), (462, 476), (478, 436)],
     'glove': [(448, 448), (500, 520), (532, 532)],
-    'black': [(462, 436), (556, 476), (602, 448)],
+    'black': [(462, 436), (600, 476), (580, 392)],
     'free': [(462, 414), (570, 420), (560, 330)],
 }
 
@@ -503,10 +542,10 @@ def stand_arms(held=True):
     if held:
         out.append(teapot(208, 500, 0.9))
         out.append(top_hat(372, 212, 0.9))
-        out.append(book(328, 522, 0.9, -8))
+        out.append(book(342, 494, 0.9, -6))
         out.append(scarf(480, 426, 0.62))
         out.append(glove(538, 520, 0.9, 16))
-        out.append(umbrella_black(588, 450, 0.9))
+        out.append(umbrella_black(580, 374, 1.1))
     return ''.join(out)
 
 
