@@ -138,14 +138,28 @@ def shelf():
 
 
 def file_():
-    # the file on the shelf: a steel blade, its handle wrapped in turquoise cloth
-    return '<g transform="translate(100 0)">' + ''.join([
-        '<path d="M168 324l60-14 2 8-60 14z" fill="#9aa3b4"/>',
-        '<path d="M176 322l4 6M186 320l4 6M196 317l4 6M206 315l4 6M216 312l4 6" stroke-width="1.5"/>',
-        '<path d="M150 330q-6-8 2-12l20-4 4 12-20 6q-4 2-6-2z" fill="#7fd6c8"/>',
-        '<path d="M156 318l4 12M164 316l4 12" stroke="#4fa79b" stroke-width="2"/>',
-        '<path d="M150 330q-10 4-12 0" fill="none" stroke="#7fd6c8" stroke-width="3"/>',
-        '<ellipse cx="196" cy="331" rx="40" ry="3" fill="#211d33" stroke="none" opacity=".35"/>',
+    """The file, propped on the shelf against the wall: a flat steel blade
+    cut across with fine ridges, its tang, and its handle wrapped in turquoise
+    cloth whose loose end hangs over the shelf's edge."""
+    ridges = []
+    for k in range(12):
+        x = 40 + k * 6.4
+        ridges.append('M%g -7l5 14' % x)
+    cross = ''.join('M%g -7l-4 14' % (42 + k * 12.8) for k in range(6))
+    return '<g transform="translate(253 328) rotate(-30) scale(.9)">' + ''.join([
+        # its shadow on the wall
+        '<path d="M6 6L110 -2l10 10-114 10z" fill="#211d33" stroke="none" opacity=".3"/>',
+        # the blade, flat, tapering a little to a blunt tip, and the tang
+        '<path d="M30 -3h8v6h-8z" fill="#6d7585"/>',
+        '<path d="M38 -8L112 -6q6 6 0 12L38 8z" fill="#9aa3b4"/>',
+        '<path d="%s" stroke="#5a6272" stroke-width="1.8"/>' % ' '.join(ridges),
+        '<path d="%s" stroke="#5a6272" stroke-width="1.2" opacity=".6"/>' % cross,
+        '<path d="M40 -6L110 -4.5" stroke="#e2e8f0" stroke-width="2"/>',
+        '<path d="M38 -8L112 -6q6 6 0 12L38 8z" fill="none"/>',
+        # the handle, wrapped in the turquoise cloth
+        '<path d="M0 -8q-4 8 0 16h32q3-8 0-16z" fill="#7fd6c8"/>',
+        '<path d="M7 -8l-3 16M14 -8l-3 16M21 -8l-3 16M28 -8l-3 16" stroke="#4fa79b" stroke-width="2"/>',
+        '<path d="M2 7q-6 12 2 22q4-10 6-20" fill="#7fd6c8" stroke-width="2"/>',
     ]) + '</g>'
 
 

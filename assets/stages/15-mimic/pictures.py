@@ -89,6 +89,17 @@ def card(name, cx, cy, scale, content, strength=0.45):
     return picture(name, 400, 280, cx, cy, scale, content, vignette(400, 280, strength))
 
 
+def inset(name, x, y, r, cx, cy, scale, content):
+    """A round close-up over a card, framed in brass: what lies at cx, cy in
+    the room, drawn at the given scale."""
+    return ('<clipPath id="inset_{n}"><circle cx="{x}" cy="{y}" r="{r}"/></clipPath>'
+            '<g clip-path="url(#inset_{n})"><rect x="{x0}" y="{y0}" width="{d}" height="{d}" fill="#211d33"/>'
+            '<g transform="translate({x} {y}) scale({s}) translate({tx} {ty})">{content}</g></g>'
+            '<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#211d33" stroke-width="9"/>'
+            '<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#b98a4a" stroke-width="4.5"/>').format(
+                n=name, x=x, y=y, r=r, x0=x - r, y0=y - r, d=2 * r, s=scale, tx=-cx, ty=-cy, content=content)
+
+
 def stage15():
     defs = ('<radialGradient id="pic_vignette" r=".75"><stop offset=".55" stop-color="#211d33" stop-opacity="0"/>'
             '<stop offset="1" stop-color="#211d33" stop-opacity=".9"/></radialGradient>\n' +
@@ -103,7 +114,9 @@ def stage15():
                     0.35))
     # The three traces together: the file on the shelf, the powder, the cushion.
     opened = room() + chest('open', 'eyes')
-    out.append(card('STAGE_MIMIC_3', 400, 500, 0.68, opened, 0.3))
+    # The file is small at this distance: a close-up of it over the wine rack.
+    out.append(picture('STAGE_MIMIC_3', 400, 280, 415, 500, 0.6, opened,
+                       vignette(400, 280, 0.2) + inset('file', 128, -62, 66, 299, 302, 1.15, room())))
     # The closing tableau: the chest open and glad, the protagonist beside it.
     out.append(card('RESULT_MIMIC', 310, 522, 0.85, room(sign=False) + chest('open', 'eyes_glad') + robo(205, 715) +
                     front(), 0.35))
