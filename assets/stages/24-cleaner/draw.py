@@ -240,9 +240,11 @@ def rack():
         out.append('<g transform="rotate(%d %d 640)">' % (r, x))
         out.append('<path d="M%d 640v-178" stroke-width="8"/><path d="M%d 640v-178" stroke="#b98a4a" '
                    'stroke-width="4"/>' % (x, x))
-        # a worn stub: short, and ragged at the end
-        out.append('<path d="M%d 612h16l3 18-3 8-4-4-3 6-3-5-4 5-2-8z" fill="#a8884e"/>' % (x - 8))
-        out.append('<rect x="%d" y="604" width="18" height="10" rx="2" fill="#7a5e3c"/>' % (x - 9))
+        # the head worn down to a stub: the binding, and a finger's width of bristle under it, cut flat
+        out.append('<rect x="%d" y="620" width="20" height="10" rx="2" fill="#7a5e3c"/>' % (x - 10))
+        out.append('<path d="M%d 630h18l1 8h-20z" fill="#a8884e"/>' % (x - 9))
+        out.append('<path d="M%d 631v6M%d 631v6M%d 631v6" stroke="#7a5e3c" stroke-width="1.5"/>' % (
+            x - 4, x, x + 4))
         out.append('</g>')
     out.append('<path d="M420 648h70" stroke="#1c1a2a" stroke-width="6" opacity=".4"/>')
     return ''.join(out)
@@ -337,9 +339,10 @@ def broom(x0, y0, x1, y1, worn=True):
     out = ['<path d="M%d %dL%d %d" stroke-width="9"/><path d="M%d %dL%d %d" stroke="#b98a4a" stroke-width="5"/>' % (
         x0, y0, x1, y1, x0, y0, x1, y1)]
     if worn:
+        # the binding, and under it only a stub of bristle, worn flat
         out.append('<g transform="translate(%d %d) rotate(-30)"><rect x="-16" y="-10" width="32" height="12" rx="3" '
-                   'fill="#7a5e3c"/><path d="M-14 2h28l2 10-5 4-3-5-4 6-4-6-4 6-4-5-4 4-4-4z" fill="#a8884e"/></g>' % (
-                       x1, y1))
+                   'fill="#7a5e3c"/><path d="M-14 2h28l1 6h-30z" fill="#a8884e"/>'
+                   '<path d="M-8 3v4M-2 3v4M4 3v4M10 3v4" stroke="#7a5e3c" stroke-width="1.5"/></g>' % (x1, y1))
     return ''.join(out)
 
 
