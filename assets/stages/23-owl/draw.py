@@ -379,18 +379,29 @@ def pendulum():
         px, py, by - 20, px, py, by - 20, bx, by, bx - 3, by - 3, bx - 12, by - 6)
 
 
-def tail_plate(x, y, rot, fill='#b98a4a'):
-    return ('<g transform="translate(%g %g) rotate(%g)"><path d="M0 -30q11 8 10 30l-10 12-10-12q-1-22 10-30z" '
-            'fill="%s"/><path d="M0 -24v30" stroke="#8f6a34" stroke-width="2"/>'
-            '<path d="M-4 -14l4 3 4-3M-5 -4l5 3 5-3" fill="none" stroke="#8f6a34" stroke-width="1.6"/></g>') % (
-        x, y, rot, fill)
+TIN, TIN_D, TIN_L = '#c9cfdb', '#6e7790', '#eef1f6'
+
+
+def tail_plate(x, y, rot):
+    """One of the owl's tail feathers, cut from tin: a narrow quill end at the top,
+    a rounded tip at the bottom, a shaft down the middle and the vane's lines."""
+    barbs = ''.join('M0 %gl-6 5M0 %gl6 5' % (yy, yy) for yy in (-20, -12, -4, 4))
+    return ('<g transform="translate(%g %g) rotate(%g)">'
+            '<path d="M-3 -30C-9 -16-11 0-9 8Q0 20 9 8C11 0 9 -16 3 -30z" fill="%s"/>'
+            '<path d="M0 -28V13" stroke="%s" stroke-width="2"/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="1.5"/>'
+            '<path d="M-5 -14q-2 12 0 20" fill="none" stroke="%s" stroke-width="2"/>'
+            '<circle cx="0" cy="-26" r="2.2" fill="%s" stroke-width="1.2"/></g>') % (
+        x, y, rot, TIN, TIN_D, barbs, TIN_D, TIN_L, '#c39a52')
 
 
 def wedge():
-    """The owl's missing tail plate, pushed in behind the bob, slantwise, so the pendulum cannot swing."""
+    """The owl's missing tail feather, pushed in slantwise between the bob and the
+    side of the case, so the pendulum cannot swing."""
     bx, by = BOB
-    return ('<g transform="translate(%g %g) scale(1.5) translate(%g %g)">%s</g>' % (
-        bx + 26, by + 4, -bx - 26, -by - 4, tail_plate(bx + 26, by + 4, -66, '#c39a52')))
+    fx, fy = bx + 36, by - 8
+    return '<g transform="translate(%g %g) scale(1.45) translate(%g %g)">%s</g>' % (
+        fx, fy, -fx, -fy, tail_plate(fx, fy, 34))
 
 
 def key(x, y, rot=0):
@@ -424,17 +435,17 @@ BRASS, BRASS_D, BRASS_L = '#c39a52', '#8f6a34', '#e2c27e'
 
 
 def owl_body(x, y, side=False):
-    """The owl's body with its folded wings, its chest patch and its tail of five plates, one missing."""
+    """The owl's body with its folded wings, its chest patch and its tail of five tin feathers, one missing."""
     out = []
-    # tail: five slots for plates hanging over the cornice; the middle one is gone
-    for i, dx in enumerate([-20, -10, 0, 10, 20]):
+    # tail: five tin feathers fanned over the cornice; the middle one is gone
+    for i, dx in enumerate([-28, -14, 0, 14, 28]):
         if i == 2:
-            # the empty socket of the missing plate, with its broken pin
-            out.append('<rect x="%g" y="%g" width="8" height="16" rx="2" fill="#211d33" stroke-width="2"/>' % (
-                x + dx - 4, y - 2))
-            out.append('<path d="M%g %gl3 5" stroke="%s" stroke-width="2.5"/>' % (x + dx - 1, y + 4, BRASS_L))
+            # the empty socket of the missing feather, with its broken pin
+            out.append('<rect x="%g" y="%g" width="9" height="14" rx="2" fill="#211d33" stroke-width="2"/>' % (
+                x + dx - 4.5, y - 4))
+            out.append('<path d="M%g %gl3 5" stroke="%s" stroke-width="2.5"/>' % (x + dx - 1, y + 1, TIN_L))
             continue
-        out.append(tail_plate(x + dx * 1.1, y + 14, dx * 1.3))
+        out.append(tail_plate(x + dx, y + 10, -dx * 1.5))
     out.append('<ellipse cx="%g" cy="%g" rx="38" ry="44" fill="%s"/>' % (x, y - 46, BRASS))
     out.append('<path d="M%g %gq14 26 0 58 -14-26 0-58z" fill="none" stroke="none"/>' % (x, y - 80))
     # the chest, in rows of little plates, and the patch

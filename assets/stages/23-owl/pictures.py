@@ -98,7 +98,7 @@ def stage23():
             borrow('cast/robo_1.svg', R))
     now = room() + owl() + ink(use(T + 'owl_glow'))
     out = []
-    # The bob up close, and the owl's tail plate wedged slantwise behind it.
+    # The bob up close, and the owl's tail feather wedged slantwise beside it.
     out.append(card('STAGE_OWL_1', 520, 548, 2.4, now, 0.35))
     # The seven steps and the pillar's seven scratches, each at the height of one.
     out.append(card('STAGE_OWL_2', 300, 708, 1.55, now, 0.35))
@@ -116,7 +116,7 @@ def stage23():
 
 
 HEADER = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-200 -140 400 280" width="400" height="280">
-<!-- Written by pictures.py from the stage's own drawings: the clear cards of the wedged plate, the steps
+<!-- Written by pictures.py from the stage's own drawings: the clear cards of the wedged feather, the steps
      and the timetable, the result card, the after card and the node of the stage map. -->
 <defs>
 %s
