@@ -152,9 +152,14 @@ def prints(cx, y, s=1.0):
     """Her last footprints: small shoes, side by side where she stood at the door,
     then two steps off the step towards the lane."""
     def shoe(x, yy, r):
-        return ('<g transform="translate(%g %g) rotate(%g) scale(%g)"><path d="M-6 -12q0-8 6-8t6 8q1 8-1 12 2 6 1 9'
-                '-1 5-6 5t-6-5q-1-4 1-9-2-4-1-12z" fill="#5e594f" stroke="none"/>'
-                '<path d="M-4 4h8" stroke="#8f897c" stroke-width="1.5"/></g>' % (x, yy, r, s))
+        # a small shoe's print, toe towards the door: the broad round sole at the top with
+        # its tread, a gap of clean dust under the arch, and the small round heel below
+        # (lying on the step's top, so seen foreshortened)
+        return ('<g transform="translate(%g %g) rotate(%g) scale(%g %g)">'
+                '<path d="M-7 -8q-1-14 7-14t7 14q0 6-7 6t-7-6z" fill="#4e4a42" stroke="none"/>'
+                '<path d="M-4 -14h8M-5 -9h10" stroke="#8f897c" stroke-width="1.3"/>'
+                '<path d="M-5 6q0-3 5-3t5 3v3q0 5-5 5t-5-5z" fill="#4e4a42" stroke="none"/>'
+                '<path d="M-3 8h6" stroke="#8f897c" stroke-width="1.3"/></g>' % (x, yy + 2 * s, r, s, s * .62))
     return ''.join([shoe(cx - 9 * s, y, -4), shoe(cx + 9 * s, y + 1 * s, 4)])
 
 
