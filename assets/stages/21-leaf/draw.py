@@ -41,6 +41,11 @@ def piece(name, body, hidden=False, extra=''):
         name, ' display="none"' if hidden else '', extra, body)
 
 
+def plain(name, body, hidden=False):
+    """A small piece without the wobble, stored at full density (a sharp shadow)."""
+    return '<g id="%s" class="piece"%s>\n%s\n</g>\n' % (name, ' display="none"' if hidden else '', body)
+
+
 def soft(name, body, hidden=False):
     """A piece of light or air: no wobble, stored at one pixel a unit."""
     return '<g id="%s" class="piece" data-density="1"%s>\n%s\n</g>\n' % (
@@ -393,13 +398,23 @@ def box_body():
 
 
 def box_lid():
-    # the lid, grey and clean: the only part the weather has not reached
+    # the lid, bright clean tin: the only part the weather has not reached.
+    # Its top catches the moon in a white streak, and its rim shines.
     x, y = BOX
     return ''.join([
-        '<path d="M%d %dh120l10-20h-120z" fill="#a9b4c4"/>' % (x - 60, y - 36),
-        '<path d="M%d %dh120v12h-120z" fill="#8996a8"/>' % (x - 60, y - 36),
-        '<path d="M%d %dl10-20v12l-10 20z" fill="#6f7b8e"/>' % (x + 60, y - 36),
-        '<path d="M%d %dh104" stroke="#d3dae4" stroke-width="3"/>' % (x - 44, y - 50),
+        '<path d="M%d %dh120l10-20h-120z" fill="#dfe6ee"/>' % (x - 60, y - 36),
+        '<path d="M%d %dh120v12h-120z" fill="#b9c6d4"/>' % (x - 60, y - 36),
+        '<path d="M%d %dl10-20v12l-10 20z" fill="#8e9cb0"/>' % (x + 60, y - 36),
+        # a darker band of reflected sky across the top and along the rim, as on polished metal
+        '<path d="M%d %dl10-20h30l-10 20z" fill="#aebdcd" stroke="none"/>' % (x + 8, y - 36),
+        '<path d="M%d %dh118v5h-118z" fill="#8797ab" stroke="none"/>' % (x - 59, y - 30),
+        # the moon's streak across the top, and the rim's bright edge
+        '<path d="M%d %dl8-16h16l-8 16z" fill="#ffffff" stroke="none" opacity=".9"/>' % (x - 54, y - 38),
+        '<path d="M%d %dl8-16h6l-8 16z" fill="#ffffff" stroke="none" opacity=".9"/>' % (x - 32, y - 38),
+        '<path d="M%d %dh116" stroke="#f4f8fc" stroke-width="2.5"/>' % (x - 58, y - 32),
+        # two glints: a new tin's shine
+        '<path d="M%d %dl2 5 5 2-5 2-2 5-2-5-5-2 5-2z" fill="#ffffff" stroke="none"/>' % (x + 40, y - 54),
+        '<path d="M%d %dl2 5 5 2-5 2-2 5-2-5-5-2 5-2z" fill="#ffffff" stroke="none"/>' % (x + 54, y - 35),
         '<path d="M%d %dv8" stroke-width="3"/>' % (x, y - 24),
     ])
 
@@ -416,12 +431,27 @@ def leaf_shape_path(cx, cy, w, h, angle):
     return 'M' + 'L'.join('%.1f %.1f' % p for p in pts) + 'z'
 
 
+def pointed_leaf_path(cx, cy, w, h, angle):
+    """A leaf outline with a rounded base and a sharp tip, for a crisp shadow."""
+    pts = []
+    for i in range(0, 361, 10):
+        t = math.radians(i)
+        st = math.sin(t)
+        # wide towards the base (t near 0), drawn out to a point at the tip (t near 180)
+        px = math.copysign(abs(st) ** 1.6, st) * w / 2 * (1 + 0.25 * math.cos(t))
+        py = -math.cos(t) * h / 2
+        a = math.radians(angle)
+        pts.append((cx + px * math.cos(a) - py * math.sin(a), cy + px * math.sin(a) + py * math.cos(a)))
+    return 'M' + 'L'.join('%.1f %.1f' % p for p in pts) + 'z'
+
+
 def box_shadow():
-    # the leaf's shadow, lying on the top of the lid, stalk and all
+    # the leaf's shadow, lying on the top of the lid: a sharp leaf, its tip and
+    # its stalk, as crisp as the moon throws it
     x, y = BOX
-    return ('<path d="%s" fill="#151b26" stroke="none" opacity=".62"/>'
-            '<path d="M%d %dl12-4" stroke="#151b26" stroke-width="3" opacity=".62"/>') % (
-        leaf_shape_path(x + 4, y - 46, 16, 62, 84), x + 34, y - 47)
+    return ('<path d="%s" fill="#10151f" stroke="none" opacity=".8"/>'
+            '<path d="M%d %dq8-1 16-6" fill="none" stroke="#10151f" stroke-width="3.5" opacity=".8"/>') % (
+        pointed_leaf_path(x + 4, y - 45, 16, 58, 84), x + 32, y - 48)
 
 
 def sign_shadow():
@@ -702,7 +732,7 @@ def main():
         piece('leaf_pliers', pliers()),
         piece('leaf_box_body', box_body()),
         piece('leaf_box_lid', box_lid()),
-        soft('leaf_box_shadow', box_shadow()),
+        plain('leaf_box_shadow', box_shadow()),
         soft('leaf_sign_shadow', sign_shadow(), hidden=True),
         piece('leaf_near', near()),
         soft('leaf_glow', glow(190, 1)),
