@@ -340,33 +340,42 @@ def clock_front():
     return ''.join(out)
 
 
+WIND = (18, 13)              # the winding holes, left and right of the dial's middle, below it
+
+
+def hand(x, y, deg, pts):
+    """A clock hand as one outline, drawn pointing at twelve and turned to `deg`."""
+    return '<path d="M%s z" fill="#211d33" stroke-width="1.5" transform="translate(%d %d) rotate(%g)"/>' % (
+        'L'.join('%g %g' % p for p in pts), x, y, deg)
+
+
 def dial():
+    """The dial: the minute track inside, each hour's numeral just outside its long tick, so the
+    hands reach the track and pass under no numeral; stopped a minute before five."""
     x, y = DIAL
     out = ['<circle cx="%d" cy="%d" r="58" fill="#b98a4a"/>' % (x, y)]
     out.append('<circle cx="%d" cy="%d" r="50" fill="#f3e9d2" stroke-width="2.5"/>' % (x, y))
+    out.append('<circle cx="%d" cy="%d" r="32" fill="none" stroke-width="1.2"/>' % (x, y))
     for i in range(60):
         a = math.radians(i * 6)
-        r0 = 44 if i % 5 else 40
+        r0 = 27 if i % 5 == 0 else 29.5
         out.append('<path d="M%.1f %.1fL%.1f %.1f" stroke-width="%g"/>' % (
-            x + r0 * math.sin(a), y - r0 * math.cos(a), x + 47 * math.sin(a), y - 47 * math.cos(a),
-            2.4 if i % 5 == 0 else 1))
+            x + r0 * math.sin(a), y - r0 * math.cos(a), x + 32 * math.sin(a), y - 32 * math.cos(a),
+            2.6 if i % 5 == 0 else 1))
     for n in range(1, 13):
         a = math.radians(n * 30)
-        out.append('<text x="%.1f" y="%.1f" %s font-size="12" fill="#3a2e2a" stroke="none" text-anchor="middle">'
-                   '%d</text>' % (x + 32 * math.sin(a), y - 32 * math.cos(a) + 4.5, FONT, n))
-    # the winding holes at four and eight
-    for dx in (-16, 16):
-        out.append('<circle cx="%d" cy="%d" r="3.5" fill="#211d33" stroke="none"/>' % (x + dx, y + 18))
-    # the hands, stopped just before five: the minute hand a tick short of twelve
-    ma = math.radians(354)
-    ha = math.radians((4 + 59 / 60) * 30)
-    out.append('<path d="M%d %dL%.1f %.1f" stroke-width="5"/>' % (x, y, x + 24 * math.sin(ha), y - 24 * math.cos(ha)))
-    out.append('<path d="M%d %dL%.1f %.1f" stroke-width="3.5"/>' % (x, y, x + 40 * math.sin(ma), y - 40 * math.cos(ma)))
-    out.append('<path d="M%.1f %.1fl-6 -2 6 -8 6 8z" fill="#211d33" stroke-width="1.5" transform="rotate(%g %.1f %.1f)"/>'
-               % (x + 24 * math.sin(ha), y - 24 * math.cos(ha) - 4, math.degrees(ha),
-                  x + 24 * math.sin(ha), y - 24 * math.cos(ha)))
+        out.append('<text x="%.1f" y="%.1f" %s font-size="13" fill="#3a2e2a" stroke="none" text-anchor="middle">'
+                   '%d</text>' % (x + 41 * math.sin(a), y - 41 * math.cos(a) + 4.6, FONT, n))
+    # the winding holes, each in its brass ring
+    for s in (-1, 1):
+        out.append('<circle cx="%d" cy="%d" r="4" fill="#b98a4a" stroke-width="1.6"/>' % (x + s * WIND[0], y + WIND[1]))
+        out.append('<circle cx="%d" cy="%d" r="1.8" fill="#211d33" stroke="none"/>' % (x + s * WIND[0], y + WIND[1]))
+    # the hands, stopped at a minute to five: the hour hand with its arrowhead all but on five,
+    # the minute hand a tick short of twelve
+    out.append(hand(x, y, (4 + 59 / 60) * 30, [(-2.6, 5), (-2.6, -13), (-5.5, -13), (0, -24), (5.5, -13),
+                                                (2.6, -13), (2.6, 5)]))
+    out.append(hand(x, y, 354, [(-1.8, 7), (-1.8, -29), (0, -34), (1.8, -29), (1.8, 7)]))
     out.append('<circle cx="%d" cy="%d" r="4.5" fill="#b98a4a" stroke-width="2"/>' % (x, y))
-    # the owl's little door in the arch above the dial
     return ''.join(out)
 
 
@@ -413,7 +422,7 @@ def key(x, y, rot=0):
 
 def key_wind():
     """The key in the left winding hole, its bow held out to the owl's beak."""
-    hx, hy = DIAL[0] - 16, DIAL[1] + 18
+    hx, hy = DIAL[0] - WIND[0], DIAL[1] + WIND[1]
     return ('<path d="M%d %dL%d %d" stroke-width="7"/><path d="M%d %dL%d %d" stroke="#c9a35e" stroke-width="3.5"/>'
             '<ellipse cx="%d" cy="%d" rx="11" ry="8" fill="#c9a35e" transform="rotate(-20 %d %d)"/>'
             '<circle cx="%d" cy="%d" r="3" fill="#34406a" stroke-width="1.5"/>') % (
