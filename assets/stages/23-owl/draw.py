@@ -242,11 +242,11 @@ def pillar():
     out.append('<path d="M%d -150V%d" stroke="#4e382a" stroke-width="6"/>' % (x1 - 6, FLOOR - 4))
     for y in [40, 300, 470]:
         out.append('<path d="M%d %dq10 6 20 0" fill="none" stroke="#4e382a" stroke-width="2"/>' % (x0 + 8, y))
-    # seven scratches, each at the height of one step's tread
+    # seven scratches, level, each at the height of one step's nosing, so the eye runs straight across
     for k in range(1, 8):
-        y = FLOOR - STEP_H * k + 4
-        out.append('<path d="M%d %dl24 -7" stroke="#2a1f28" stroke-width="5"/>' % (x0 + 6, y + 2))
-        out.append('<path d="M%d %dl24 -7" stroke="#e9d3a8" stroke-width="3"/>' % (x0 + 6, y))
+        y = FLOOR - STEP_H * k + 3.5
+        out.append('<path d="M%d %gH%d" stroke="#2a1f28" stroke-width="6.5"/>' % (x0 + 5, y + 1, x1 - 4))
+        out.append('<path d="M%d %gH%d" stroke="#f3e2b8" stroke-width="3.5"/>' % (x0 + 6, y, x1 - 5))
     return ''.join(out)
 
 
